@@ -20,7 +20,7 @@ function(glimmer_tests name folder)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} glimmer_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     GLIMMER_TEST_DATA_DIR="${GLIMMER_DATA_DIR}"
     GLIMMER_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"

@@ -1,1 +1,74 @@
-int main() { return 0; }
+// glimmerdeck-driver SCRIPT [--seed N] [--data-home DIR]
+// Boots the game on the offscreen back end with a virtual clock and runs a script against it
+// (SCRIPT a file, or - for standard input). Each `dump` prints one JSON line on standard output;
+// the exit code is non-zero when a command or an expectation fails.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/game_runtime.h"
+#include "platform/errors.h"
+#include "platform/random.h"
+#include "platform/script_driver.h"
+#include "platform/strings.h"
+#include "platform/timing.h"
+
+namespace {
+int Usage() {
+  std::cerr << "usage: glimmerdeck-driver SCRIPT|- [--seed N] [--data-home DIR]\n";
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scriptPath, dataHome;
+  uint64_t seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--seed" && i + 1 < argc)
+      seed = static_cast<uint64_t>(StrToDouble(argv[++i]));
+    else if (arg == "--data-home" && i + 1 < argc)
+      dataHome = argv[++i];
+    else if (scriptPath.empty())
+      scriptPath = arg;
+    else
+      return Usage();
+  }
+  if (scriptPath.empty()) return Usage();
+
+  std::ifstream file;
+  if (scriptPath != "-") {
+    file.open(scriptPath);
+    if (!file) {
+      std::cerr << "cannot read " << scriptPath << "\n";
+      return 2;
+    }
+  }
+  std::istream& script = scriptPath == "-" ? std::cin : file;
+
+  bool ownHome = dataHome.empty();
+  if (ownHome) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimmerdeck-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 2;
+    dataHome = pattern;
+  }
+  setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  UseVirtualClock(true);
+  SeedEngineRandom(seed);
+  SeedCRandom(static_cast<uint32_t>(seed));
+
+  int rc = 0;
+  try {
+    StartGameRuntime(BackendKind::Offscreen);
+    ScriptDriver driver;
+    rc = driver.Run(script, std::cout, std::cerr);
+    StopGameRuntime();
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    rc = 1;
+  }
+  if (ownHome) std::filesystem::remove_all(dataHome);
+  return rc;
+}

@@ -24,3 +24,7 @@ void ReportException(const std::exception& e);
 void WriteErrorLog(const std::string& message);
 // A modal system message box; stderr only when there is no display.
 void ShowMessageBox(const std::string& title, const std::string& text);
+
+// Tests replace the process end of a fatal error (for example with a throw) to observe it.
+using FatalExitHook = void (*)(const std::string& message);
+extern FatalExitHook OnFatalError;

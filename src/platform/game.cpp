@@ -1,0 +1,180 @@
+// The application object: folders, settings and the display.
+#include "platform/game.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/draw.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/sdl_context.h"
+
+TGame* GamePtr = nullptr;
+float Delta = 1.0f;
+extern bool FlipPacing;
+
+TGame::TGame() {
+  if (!GamePtr) GamePtr = this;
+  DataPrefix = ExecutableFolder();
+  ImagePath = DataPrefix + "Data/graphics/";
+  SoundPath = DataPrefix + "Data/sound/";
+  MusicPath = DataPrefix + "Data/music/";
+  MenuPath = DataPrefix + "Data/menus/";
+  FontPath = DataPrefix + "data/fonts/";
+}
+
+void TGame::SetSubPathWrapper(const std::string& folder) {
+  SubPath = UserDataFolder() + folder + "/";
+  ProfilePath = SubPath + "profiles/";
+  CreateFolders(SubPath, 0700);
+  CreateFolders(ProfilePath, 0700);
+}
+
+void TGame::CheckGoodExit() { good_exit::CheckGoodExit(SubPath, SettingsPath(), DataPrefix + "data/Default.ini"); }
+
+void TGame::Init(int wide, int) {
+  if (!Settings.Load(SettingsPath())) {
+    CopyFile(ResolvePath(DataPrefix + "data/Default.ini"), SettingsPath());
+    Settings.Load(SettingsPath());
+  }
+  FullScreen = Settings.FullScreen;
+  WideScreen = Settings.WideScreen < 0 ? (wide ? 1 : 0) : Settings.WideScreen;
+  AspectRatioMode = Settings.AspectRatioMode;
+  Driver = Settings.Driver;
+  Debug = Settings.Debug;
+  Audio.SoundVolume = Settings.SoundVolume;
+  Audio.MusicVolume = Settings.MusicVolume;
+  ProfileName = Settings.ProfileName;
+  WideScreenOffSetX = WideScreen ? 171 : 0;
+  // Rewritten at every start with the values in force; this is not a settings change.
+  Settings.Save(SettingsPath());
+}
+
+void TGame::ChannelsCreate(int count) { Audio.Open(count, Backend != BackendKind::Window); }
+
+namespace {
+sdl::VideoMode ModeOf(const TGame& g) {
+  sdl::VideoMode mode;
+  mode.fullScreen = g.FullScreen != 0;
+  mode.wide = g.WideScreen != 0;
+  mode.letterbox = g.AspectRatioMode != 0;
+  mode.driver = g.Driver;
+  mode.vsync = g.Settings.VSync != 0;
+  mode.windowX = g.Settings.WindowX;
+  mode.windowY = g.Settings.WindowY;
+  if (g.Backend == BackendKind::Offscreen) {
+    mode.hidden = true;
+    mode.fullScreen = false;
+    mode.driver = 3;
+    mode.vsync = false;
+  }
+  return mode;
+}
+}  // namespace
+
+void TGame::GraphicsCreate() {
+  if (Backend == BackendKind::Recording) {
+    SetRenderer(MakeNullRenderBackend());
+    StartupStageCode = 139;
+    return;
+  }
+  if (Backend == BackendKind::Offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  auto renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
+  if (!renderer) throw RunTimeError("Graphics driver could not be created");
+  PlatformLog("Renderer: " + renderer->Name());
+  FlipPacing = Backend == BackendKind::Window;
+  SetRenderer(std::move(renderer));
+  StartupStageCode = 139;
+}
+
+void TGame::GraphicsClose() {
+  // Textures die with the renderer; nothing may draw after this.
+  auto renderer = TakeRenderer();
+  renderer.reset();
+  sdl::CloseWindow();
+}
+
+void TGame::GetResolution(int& w, int& h) const {
+  w = WideScreen ? 1366 : 1024;
+  h = 768;
+}
+
+int TGame::WideScreenLeft() const { return WideScreen ? (1024 - 1366) / 2 : 0; }
+
+void TGame::IniUpdate(int write) {
+  Settings.FullScreen = FullScreen;
+  Settings.WideScreen = WideScreen;
+  Settings.AspectRatioMode = AspectRatioMode;
+  Settings.Driver = Driver;
+  Settings.SoundVolume = Audio.SoundVolume;
+  Settings.MusicVolume = Audio.MusicVolume;
+  Settings.ProfileName = ProfileName;
+  if (!write) return;
+  Settings.Save(SettingsPath());
+  good_exit::MarkSettingsChanged(SubPath);
+}
+
+void TGame::ToggleFullScreen() {
+  FullScreen = !FullScreen;
+  sdl::ApplyMode(ModeOf(*this));
+  IniUpdate(1);
+}
+
+void TGame::ToggleWideScreen() {
+  WideScreen = !WideScreen;
+  WideScreenOffSetX = WideScreen ? 171 : 0;
+  sdl::ApplyMode(ModeOf(*this));
+  IniUpdate(1);
+}
+
+void TGame::ToggleAspectRatioMode() {
+  AspectRatioMode = !AspectRatioMode;
+  sdl::ApplyMode(ModeOf(*this));
+  IniUpdate(1);
+}
+
+void TGame::SoundSetVolume(int value, int write) {
+  Audio.SoundSetVolume(value);
+  IniUpdate(write);
+}
+
+void TGame::MusicSetVolume(int value, int write) {
+  Audio.MusicSetVolume(value);
+  IniUpdate(write);
+}
+
+void TGame::MakeGoodExit() { good_exit::MakeGoodExit(SubPath); }
+
+void TGame::SetSuspended(int on) {
+  if (on && !suspended_) {
+    suspended_ = true;
+    if (auto music = Audio.MusicChannel()) music->Pause();
+    if (PausedUserFunction) PausedUserFunction();
+  } else if (!on && suspended_) {
+    suspended_ = false;
+    if (auto music = Audio.MusicChannel()) music->Resume();
+    if (UserResumeFunction) UserResumeFunction();
+    FixedRateLogic.Init();
+  }
+}
+
+void TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) { PausedImage = image; }
+
+void TGame::FlushInput() {
+  Keys.Flush();
+  Mouse.Flush();
+}
+
+void TGame::EscapeSoundPlay() {
+  if (!escapeSound_) escapeSound_ = LoadSoundFile(ResolvePath(SoundPath + "buttonclick" + MenuSoundExtension));
+  if (escapeSound_) escapeChannel_ = Audio.Channels.PlayGameSound(escapeSound_, escapeChannel_, 1.0f);
+}
+
+void TGame::Kill() {
+  Audio.MusicStop();
+  if (escapeChannel_) escapeChannel_->Stop();
+  Audio.Channels.StopAll();
+}

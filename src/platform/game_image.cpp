@@ -1,0 +1,105 @@
+// Pictures, their textures and masks, and the named images cut from them.
+#include "platform/game_image.h"
+
+#include "platform/draw.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+
+int DefaultMidHandle = 0;
+
+TImage::~TImage() {
+  if (texture && Renderer()) Renderer()->DestroyTexture(texture);
+}
+
+PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label) {
+  auto picture = std::make_shared<TImage>();
+  picture->w = pixels.w;
+  picture->h = pixels.h;
+  picture->path = label;
+  picture->alpha.resize(static_cast<size_t>(pixels.w) * pixels.h);
+  for (size_t i = 0; i < picture->alpha.size(); ++i) picture->alpha[i] = pixels.rgba[i * 4 + 3];
+  // -1 is the toolchain's default set, which filters.
+  bool linear = flags < 0 || (flags & FILTEREDIMAGE);
+  if (Renderer()) picture->texture = Renderer()->CreateTexture(pixels, linear);
+  return picture;
+}
+
+PicturePtr LoadPictureTexture(const std::string& path, int flags) {
+  Pixmap pixels;
+  bool masked = flags > 0 && (flags & MASKEDIMAGE);
+  if (!LoadPicture(ResolvePath(path), pixels, masked)) return nullptr;
+  return PictureFromPixmap(pixels, flags, path);
+}
+
+PicturePtr LoadImageOrExit(const std::string& path, int flags) {
+  PicturePtr picture = LoadPictureTexture(path, flags);
+  if (!picture) ccRunTimeError("Error loading bitmap " + path, 1);
+  return picture;
+}
+
+int TGameImage::FrameCount() const {
+  return mainImage ? static_cast<int>(subImages.size()) : static_cast<int>(frames.size());
+}
+
+const TGameImage& TGameImage::FrameOwner(int frame) const {
+  if (mainImage && frame >= 0 && frame < static_cast<int>(subImages.size())) return *subImages[frame];
+  return *this;
+}
+
+ImageRect TGameImage::FrameRect(int frame) const {
+  if (mainImage && frame >= 0 && frame < static_cast<int>(subImages.size())) return subImages[frame]->FrameRect(0);
+  if (frames.empty()) return ImageRect{x, y, w, h};
+  if (frame < 0 || frame >= static_cast<int>(frames.size())) frame = 0;
+  return frames[frame];
+}
+
+void TGameImage::MidHandle() {
+  midhandled = 1;
+  handleX = static_cast<float>(w2);
+  handleY = static_cast<float>(h2);
+}
+
+void TGameImage::Draw(float px, float py, int frame) const { DrawImage(*this, px, py, frame); }
+
+namespace {
+void SetSize(TGameImage& image, int w, int h, int midHandle) {
+  image.w = w;
+  image.h = h;
+  image.w2 = w / 2;
+  image.h2 = h / 2;
+  if (midHandle < 0) midHandle = DefaultMidHandle;
+  if (midHandle) image.MidHandle();
+}
+}  // namespace
+
+std::shared_ptr<TGameImage> TGameImage::CreateFromImage(const PicturePtr& picture, const std::string& imageName,
+                                                        int midHandle) {
+  auto image = std::make_shared<TGameImage>();
+  image->name = imageName;
+  image->image = picture;
+  SetSize(*image, picture->w, picture->h, midHandle);
+  image->frames.push_back(ImageRect{0, 0, picture->w, picture->h});
+  return image;
+}
+
+std::shared_ptr<TGameImage> TGameImage::Create(const std::string& path, int flags, int midHandle) {
+  return CreateFromImage(LoadImageOrExit(path, flags), path, midHandle);
+}
+
+std::shared_ptr<TGameImage> TGameImage::CreateStrip(const PicturePtr& picture, const std::string& imageName, int cellW,
+                                                    int cellH, int start, int total, int midHandle) {
+  auto image = std::make_shared<TGameImage>();
+  image->name = imageName;
+  image->image = picture;
+  SetSize(*image, cellW, cellH, midHandle);
+  int columns = cellW > 0 ? picture->w / cellW : 0;
+  for (int k = 0; k < total && columns > 0; ++k) {
+    int cell = start + k;
+    image->frames.push_back(ImageRect{(cell % columns) * cellW, (cell / columns) * cellH, cellW, cellH});
+  }
+  if (image->frames.empty()) image->frames.push_back(ImageRect{0, 0, cellW, cellH});
+  return image;
+}
+
+void SetImageHandle(TGameImage& image, float hx, float hy) { image.SetHandle(hx, hy); }

@@ -1,0 +1,69 @@
+#pragma once
+// Pictures on the GPU with a CPU-side alpha mask, and the framework's named images: whole
+// pictures, animation strips and atlas sub-images, each with a handle (its drawing origin).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pixmap.h"
+
+enum ImageFlags { MASKEDIMAGE = 1, FILTEREDIMAGE = 2, MIPMAPPEDIMAGE = 4, DYNAMICIMAGE = 8 };
+
+// One decoded picture and its texture; shared by every frame and sub-image cut from it.
+class TImage {
+ public:
+  ~TImage();
+  int texture = 0;
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha;  // w * h mask for pixel-exact collision
+  std::string path;
+};
+using PicturePtr = std::shared_ptr<TImage>;
+
+// Decodes a picture file (through the path function) into a texture; nullptr on failure.
+PicturePtr LoadPictureTexture(const std::string& path, int flags);
+PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
+// A failure is fatal: "Error loading bitmap " + path.
+PicturePtr LoadImageOrExit(const std::string& path, int flags);
+
+struct ImageRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+class TGameImage {
+ public:
+  std::string name;
+  PicturePtr image;
+  int w = 0, h = 0, w2 = 0, h2 = 0;  // frame size and integer halves
+  int midhandled = 0;
+  float handleX = 0, handleY = 0;
+  int tag = 0;
+  int x = 0, y = 0;  // position inside an atlas picture
+  int atlas = 0;
+  int mainImage = 0;
+  std::vector<ImageRect> frames;  // source rectangles of the frames (at least one)
+  // For a whole-atlas entry: frame k draws sub-image k with its own handle.
+  std::vector<std::shared_ptr<TGameImage>> subImages;
+
+  int FrameCount() const;
+  // The image that frame k really draws (a sub-image for atlas entries) and its rectangle.
+  const TGameImage& FrameOwner(int frame) const;
+  ImageRect FrameRect(int frame) const;
+
+  void SetHandle(float hx, float hy) { handleX = hx; handleY = hy; }
+  void MidHandle();
+  void Draw(float x, float y, int frame = 0) const;
+
+  // Loaded from a full path, not put in a bank. Failure is fatal "Error loading bitmap ".
+  // midHandle -1 takes the default handle switch.
+  static std::shared_ptr<TGameImage> Create(const std::string& path, int flags, int midHandle);
+  static std::shared_ptr<TGameImage> CreateFromImage(const PicturePtr& picture, const std::string& name, int midHandle);
+  // A strip of `total` frames of w x h cells from cell `start`, left to right then down.
+  static std::shared_ptr<TGameImage> CreateStrip(const PicturePtr& picture, const std::string& name,
+                                                 int w, int h, int start, int total, int midHandle);
+};
+using ImagePtr = std::shared_ptr<TGameImage>;
+
+// "New images get their handle at their centre" when a loader is given no explicit choice.
+extern int DefaultMidHandle;
+void SetImageHandle(TGameImage& image, float x, float y);

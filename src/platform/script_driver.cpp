@@ -1,0 +1,164 @@
+// The test driver's script runner.
+#include "platform/script_driver.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/draw.h"
+#include "platform/game.h"
+#include "platform/image_codec.h"
+#include "platform/input.h"
+#include "platform/strings.h"
+#include "platform/timing.h"
+
+namespace {
+std::map<std::string, ScriptDriver::DumpField>& DumpFields() {
+  static std::map<std::string, ScriptDriver::DumpField> fields{
+      {"screen", [] { return JsonString(GamePtr && Game.CurrentTScreen ? Game.CurrentTScreen->name : ""); }},
+      {"fading", [] { return std::to_string(GamePtr ? Game.Fading() : 0); }},
+  };
+  return fields;
+}
+
+std::map<std::string, ScriptDriver::Command>& Commands() {
+  static std::map<std::string, ScriptDriver::Command> commands;
+  return commands;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+constexpr int kTicksPerFrame = 3;
+}  // namespace
+
+void ScriptDriver::AddDumpField(const std::string& name, DumpField field) { DumpFields()[name] = std::move(field); }
+void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+bool SaveFrame(const std::string& path) {
+  if (!Renderer()) return false;
+  Game.ScreenDraw();
+  Pixmap frame;
+  if (!Renderer()->ReadPixels(frame)) return false;
+  return SavePng(path, frame);
+}
+
+void ScriptDriver::Ticks(int n) {
+  for (int i = 0; i < n && !quit_; ++i) {
+    AdvanceVirtualClock(5.0);
+    Game.FixedRateLogic.lastMs += 5.0;
+    if (Game.RunTick(1.0f) < 0) quit_ = true;
+    if (++ticksSinceFrame_ >= kTicksPerFrame) {
+      ticksSinceFrame_ = 0;
+      Game.ScreenDraw();
+    }
+  }
+}
+
+std::string ScriptDriver::Dump() const {
+  std::string json = "{";
+  bool first = true;
+  for (const auto& [name, field] : DumpFields()) {
+    if (!first) json += ",";
+    first = false;
+    json += JsonString(name) + ":" + field();
+  }
+  return json + "}";
+}
+
+bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::string& error) {
+  std::string line = Trim(rawLine);
+  if (line.empty() || line[0] == '#') return true;
+  std::vector<std::string> w = Words(line);
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n) {
+    if (w.size() >= n + 1) return true;
+    error = "'" + cmd + "' needs " + std::to_string(n) + " argument(s)";
+    return false;
+  };
+  if (cmd == "ticks") {
+    if (!need(1)) return false;
+    Ticks(StrToInt(w[1]));
+  } else if (cmd == "move" || cmd == "click") {
+    if (!need(2)) return false;
+    Game.Mouse.MoveTo(StrToFloat(w[1]), StrToFloat(w[2]));
+    if (cmd == "click") {
+      Game.Mouse.Press(1);
+      Ticks(1);
+      Game.Mouse.Release(1);
+    }
+  } else if (cmd == "key") {
+    if (!need(1)) return false;
+    int vk = VirtualKeyFromName(line.substr(line.find(' ') + 1));
+    if (!vk) {
+      error = "unknown key '" + w[1] + "'";
+      return false;
+    }
+    Game.Keys.Press(vk, false);
+    Ticks(1);
+    Game.Keys.Release(vk);
+  } else if (cmd == "type") {
+    std::string text = line.size() > 5 ? line.substr(5) : "";
+    for (size_t i = 0; i < text.size();) {
+      Game.Keys.Type(NextCodePoint(text, i));
+      Ticks(1);
+    }
+  } else if (cmd == "shot") {
+    if (!need(1)) return false;
+    if (!SaveFrame(w[1])) {
+      error = "could not save the frame to " + w[1];
+      return false;
+    }
+  } else if (cmd == "expect-screen") {
+    if (!need(1)) return false;
+    std::string current = Game.CurrentTScreen ? Game.CurrentTScreen->name : "";
+    if (!EqualsNoCase(current, w[1])) {
+      error = "expected screen '" + w[1] + "' but the screen is '" + current + "'";
+      return false;
+    }
+  } else if (cmd == "dump") {
+    out << Dump() << "\n";
+    out.flush();
+  } else if (auto found = Commands().find(cmd); found != Commands().end()) {
+    return found->second(std::vector<std::string>(w.begin() + 1, w.end()), error);
+  } else {
+    error = "unknown command '" + cmd + "'";
+    return false;
+  }
+  return true;
+}
+
+int ScriptDriver::Run(std::istream& script, std::ostream& out, std::ostream& err) {
+  int lineNo = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++lineNo;
+    std::string error;
+    if (!RunLine(line, out, error)) {
+      err << "line " << lineNo << ": " << error << "\n";
+      return 1;
+    }
+    if (quit_) break;
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Runs a script against the booted game, one command a line:
+//   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
+// Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
+// and before every shot. `dump` prints one JSON object of observable state on one line.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+class ScriptDriver {
+ public:
+  // A field of the dump: a name and a function giving its JSON value.
+  using DumpField = std::function<std::string()>;
+  static void AddDumpField(const std::string& name, DumpField field);
+  // A further command: the arguments after its name; false fails the script with `error`.
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  static void AddCommand(const std::string& name, Command command);
+
+  // Returns 0 when every command ran and every expectation held, 1 otherwise.
+  int Run(std::istream& script, std::ostream& out, std::ostream& err);
+  // Runs one command line; false with `error` set on failure.
+  bool RunLine(const std::string& line, std::ostream& out, std::string& error);
+  void Ticks(int n);
+  std::string Dump() const;
+
+ private:
+  int ticksSinceFrame_ = 0;
+  bool quit_ = false;
+};
+
+// JSON helpers for dump fields.
+std::string JsonString(const std::string& s);
+// Saves the current frame (drawn afresh) as PNG; false when the back end keeps no pixels.
+bool SaveFrame(const std::string& path);

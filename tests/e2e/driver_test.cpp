@@ -1,0 +1,123 @@
+// The script driver: in-process against a throw-away screen, and the driver program itself.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/draw.h"
+#include "platform/image_codec.h"
+#include "platform/image_font.h"
+#include "platform/script_driver.h"
+#include "support/headless_game.h"
+
+namespace {
+
+// Draws a gradient panel and a line of text, and counts the clicks it gets.
+class ProbeScreen : public TScreen {
+ public:
+  ProbeScreen() : TScreen("probe") {
+    font = TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 40, FONT_BOLD | FONT_SMOOTH);
+    Pixmap p;
+    p.w = 200;
+    p.h = 100;
+    p.rgba.resize(200 * 100 * 4);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        uint8_t* px = &p.rgba[(static_cast<size_t>(y) * 200 + x) * 4];
+        px[0] = static_cast<uint8_t>(x);
+        px[1] = 40;
+        px[2] = static_cast<uint8_t>(2 * y);
+        px[3] = 255;
+      }
+    panel = TGameImage::CreateFromImage(PictureFromPixmap(p, FILTEREDIMAGE, "panel"), "PANEL", 1);
+  }
+  void Logic() override {
+    if (Game.Mouse.GetMh(0)) ++clicks;
+  }
+  void Draw() override {
+    SetClsColor(10, 20, 40);
+    Cls();
+    SetRotation(10);
+    DrawImage(*panel, 512, 300);
+    ResetDrawState();
+    SetImageFont(font.get());
+    SetColor(255, 220, 120);
+    DrawTextCentred("Glimmerdeck", 512, 500);
+  }
+  FontPtr font;
+  ImagePtr panel;
+  int clicks = 0;
+};
+
+TEST(ScriptDriverInProcess, RunsCommandsDumpsAndSavesAFrame) {
+  HeadlessGame h{BackendKind::Offscreen};
+  ProbeScreen probe;
+  probe.Start();
+  std::string shot = h.home() + "/frame.png";
+  std::istringstream script("# a comment\nticks 10\nmove 100 100\nclick 512 384\nclick 20 20\nexpect-screen PROBE\n"
+                            "dump\nshot " + shot + "\n");
+  std::ostringstream out, err;
+  ScriptDriver driver;
+  ASSERT_EQ(driver.Run(script, out, err), 0) << err.str();
+  EXPECT_EQ(probe.clicks, 2);
+  EXPECT_NE(out.str().find("\"screen\":\"probe\""), std::string::npos) << out.str();
+
+  Pixmap frame;
+  ASSERT_TRUE(LoadPicture(shot, frame));
+  EXPECT_EQ(frame.w, 1024);
+  EXPECT_EQ(frame.h, 768);
+  auto at = [&](int x, int y) { return &frame.rgba[(static_cast<size_t>(y) * frame.w + x) * 4]; };
+  EXPECT_EQ(at(5, 5)[0], 10) << "the clear colour";
+  EXPECT_GT(at(512, 300)[2], 60) << "the panel";
+  int textPixels = 0;
+  for (int y = 480; y < 560; ++y)
+    for (int x = 380; x < 650; ++x) textPixels += at(x, y)[0] > 200 && at(x, y)[1] > 180;
+  EXPECT_GT(textPixels, 300) << "the text is drawn";
+}
+
+TEST(ScriptDriverInProcess, FailuresNameTheLine) {
+  HeadlessGame h;
+  ProbeScreen probe;
+  probe.Start();
+  const std::pair<const char*, const char*> cases[] = {
+      {"ticks 1\nexpect-screen title\n", "line 2: expected screen 'title'"},
+      {"frobnicate\n", "unknown command 'frobnicate'"},
+      {"key NoSuchKey\n", "unknown key"},
+      {"click 1\n", "needs 2 argument"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::istringstream script(text);
+    std::ostringstream out, err;
+    ScriptDriver driver;
+    EXPECT_EQ(driver.Run(script, out, err), 1) << text;
+    EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+  }
+}
+
+int RunDriver(const std::string& script, std::string& output) {
+  std::string dir = MakeTempFolder();
+  std::string path = dir + "/script.txt";
+  std::ofstream(path) << script;
+  std::string command = std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck-driver " + path + " --seed 7 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  char buf[4096];
+  output.clear();
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
+  int status = pclose(pipe);
+  std::filesystem::remove_all(dir);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(DriverProgram, PrintsOneJsonLinePerDumpAndFailsOnAFailedExpectation) {
+  std::string output;
+  EXPECT_EQ(RunDriver("ticks 5\ndump\ndump\n", output), 0);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
+  EXPECT_EQ(output.rfind("{", 0), 0u) << output;
+  EXPECT_EQ(RunDriver("expect-screen nowhere\n", output), 1);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// SDL key names (as the driver's scripts spell them) to the virtual-key codes the game tests.
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+
+TEST(KeyMapping, NamesGiveWindowsVirtualKeys) {
+  const std::pair<const char*, int> cases[] = {
+      {"Escape", 27}, {"Return", 13}, {"Keypad Enter", 13}, {"Space", 32}, {"Backspace", 8}, {"Delete", 46},
+      {"A", 65},      {"z", 90},      {"1", 49},            {"3", 51},     {"0", 48},         {"Keypad 5", 101},
+      {"F1", 112},    {"F12", 123},   {"Left", 37},         {"Down", 40},  {"Tab", 9},        {"No Such Key", 0}};
+  for (const auto& [name, vk] : cases) EXPECT_EQ(VirtualKeyFromName(name), vk) << name;
+}
+
+TEST(Keyboard, HitsLastOneTickRepeatsSetNoHitAndConsumeTakesOnce) {
+  TKeyboard keys;
+  keys.Press(VK_SPACE, false);
+  EXPECT_EQ(keys.KeyHit(VK_SPACE), 1);
+  EXPECT_EQ(keys.ConsumeKeyHit(VK_SPACE), 1);
+  EXPECT_EQ(keys.ConsumeKeyHit(VK_SPACE), 0);
+  EXPECT_EQ(keys.KeyDown(VK_SPACE), 1);
+  keys.EndTick();
+  keys.Press(VK_SPACE, true);
+  EXPECT_EQ(keys.AnyKeyHit(), 0);
+  keys.Type(U'é');
+  keys.Type(U'€');  // outside Latin-1: dropped
+  ASSERT_EQ(keys.Typed().size(), 1u);
+  EXPECT_EQ(keys.PopTyped(), 0xE9);
+  keys.Release(VK_SPACE);
+  EXPECT_EQ(keys.KeyDown(VK_SPACE), 0);
+}
+
+TEST(Mouse, GetMhClearsOnlyWhenAskedAndAnyButtonCounts) {
+  TMousePointer m;
+  m.Press(2);
+  EXPECT_EQ(m.GetMh(0), 1);
+  EXPECT_EQ(m.MouseHit(1), 0);
+  EXPECT_EQ(m.MouseHit(2), 1);
+  EXPECT_EQ(m.GetMh(1), 1);
+  EXPECT_EQ(m.GetMh(0), 0);
+  EXPECT_EQ(m.GetMb(), 1);
+  m.MoveTo(10, 20);
+  m.EndTick();
+  EXPECT_FLOAT_EQ(m.speedX, 10 - 512);
+  m.Release(2);
+  EXPECT_EQ(m.GetMb(), 0);
+}
