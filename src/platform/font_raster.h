@@ -18,6 +18,9 @@ struct GlyphBitmap {
 
 class FontRaster {
  public:
+  FontRaster() = default;
+  FontRaster(const FontRaster&) = delete;  // owns a FreeType face
+  FontRaster& operator=(const FontRaster&) = delete;
   ~FontRaster();
   // False when the file cannot be loaded as a font.
   bool Open(const std::string& path, int pixelSize, int style);
@@ -30,6 +33,10 @@ class FontRaster {
   int PixelSize() const { return size_; }
 
  private:
+  void Close();
+  // Loads the glyph's outline with bold and italic applied; false when nothing is open.
+  bool LoadStyledGlyph(char32_t codePoint);
+
   void* library_ = nullptr;
   void* face_ = nullptr;
   int size_ = 0;

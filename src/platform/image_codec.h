@@ -6,6 +6,7 @@
 
 // Decodes to RGBA; false on failure (missing file, unknown format, corrupt data).
 // Pictures without alpha get alpha 255; with `maskBlack`, pure black becomes transparent.
+// More than 16384 pixels on a side counts as corrupt. On failure `out` is left empty.
 bool LoadPicture(const std::string& path, Pixmap& out, bool maskBlack = false);
 bool DecodePicture(const std::string& bytes, Pixmap& out, bool maskBlack = false);
 // Writes RGBA as PNG (atomically); false on failure.
