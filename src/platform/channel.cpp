@@ -96,12 +96,7 @@ void TChannel::Pause() {
 }
 
 void TChannel::Resume() {
-  if (paused_ && !started_) {
-    Start(sound_, volume_);
-    Note("play");
-    return;
-  }
-  if (paused_) {
+  if (paused_ && started_) {
     paused_ = false;
     pausedForMs_ += AudioMillisecs() - pausedAtMs_;
     if (source_) alSourcePlay(source_);
@@ -126,7 +121,13 @@ void TChannel::SetVolume(float v) {
 }
 
 void ResumeChannel(const ChannelPtr& channel) {
-  if (channel) channel->Resume();
+  if (!channel) return;
+  if (channel->paused_ && !channel->started_) {
+    channel->Start(channel->sound_, channel->volume_);  // with the sound's pitch as it is now
+    channel->Note("play");
+  } else {
+    channel->Resume();
+  }
 }
 
 ChannelPtr TSound::Cue() {

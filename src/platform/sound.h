@@ -40,7 +40,7 @@ class TChannel {
   ~TChannel();
   void Stop();
   void Pause();
-  void Resume();  // also starts a cued channel
+  void Resume();  // a cued channel waits for ResumeChannel, so focus hooks cannot start it early
   int IsPlaying() const;  // 1 while playing: not paused, not finished
   int IsPaused() const;
   void SetVolume(float v);  // 0..1, multiplied by nothing else
@@ -53,6 +53,7 @@ class TChannel {
   friend class TChannelArray;
   friend class TSound;
   friend class TMusicStream;
+  friend void ResumeChannel(const std::shared_ptr<TChannel>& channel);
   // Plays the sound from its start with the sound's pitch and loop flag as they are now.
   void Start(const SoundPtr& sound, float gain);
   // Attaches the sound paused and unstarted, so a later Resume starts it.
