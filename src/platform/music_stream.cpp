@@ -25,8 +25,8 @@ std::unique_ptr<TMusicStream> TMusicStream::Open(const std::string& path, int lo
   stream->loop_ = loop;
   stream->rate_ = static_cast<int>(info->rate);
   stream->channels_ = info->channels;
-  const size_t kQuarterSecond = static_cast<size_t>(stream->rate_ / 4) * stream->channels_ * sizeof(int16_t);
-  stream->pcm_.resize(std::max<size_t>(kQuarterSecond, 4096));
+  const size_t quarterSecond = static_cast<size_t>(stream->rate_ / 4) * stream->channels_ * sizeof(int16_t);
+  stream->pcm_.resize(std::max<size_t>(quarterSecond, 4096));
   const double lengthMs = ov_time_total(file.get(), -1) * 1000.0;
   stream->file_ = std::move(file);
 
