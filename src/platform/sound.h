@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+class TMusicStream;
+
 // Decoded PCM with the manifest's playback settings. `pitch` is applied when a play starts;
 // changing it later does not affect channels already playing.
-class TSound {
+class TSound : public std::enable_shared_from_this<TSound> {
  public:
   std::string name;  // upper-cased bank name
   float pitch = 1.0f;
@@ -31,12 +33,14 @@ using SoundPtr = std::shared_ptr<TSound>;
 // OGG Vorbis (vorbisfile) or WAV (PCM 8/16-bit, mono/stereo), by signature. nullptr on failure.
 SoundPtr LoadSoundFile(const std::string& path);
 
+struct SoundEvent;
+
 class TChannel {
  public:
   ~TChannel();
   void Stop();
   void Pause();
-  void Resume();
+  void Resume();  // a cued channel waits for ResumeChannel, so focus hooks cannot start it early
   int IsPlaying() const;  // 1 while playing: not paused, not finished
   int IsPaused() const;
   void SetVolume(float v);  // 0..1, multiplied by nothing else
@@ -47,15 +51,38 @@ class TChannel {
  private:
   friend class TAudio;
   friend class TChannelArray;
-  unsigned source_ = 0;
+  friend class TSound;
+  friend class TMusicStream;
+  friend void ResumeChannel(const std::shared_ptr<TChannel>& channel);
+  // Plays the sound from its start with the sound's pitch and loop flag as they are now.
+  void Start(const SoundPtr& sound, float gain);
+  // Attaches the sound paused and unstarted, so a later Resume starts it.
+  void Cue(const SoundPtr& sound);
+  void MarkStarted();
+  void Halt();                 // Stop without a recorded event
+  void ApplyGain(float gain);  // SetVolume without a recorded event
+  void ReleaseSource();        // the channel carries on silently
+  bool SilentRunning() const;
+  SoundEvent Event(const char* op) const;
+  void Note(const char* op) const;
+
+  unsigned source_ = 0;  // 0: a silent channel
   int index_ = -1;
   float volume_ = 1.0f;
+  float playVolume_ = 1.0f;  // PlayGameSound's capped volume, kept to re-apply SoundVolume
+  float pitch_ = 1.0f;       // as taken at play time
+  int loop_ = 0;
+  std::string name_;
   SoundPtr sound_;
-  uint64_t startedAtMs_ = 0;   // for silent playback and for "longest ago" reuse
+  double lengthMs_ = 0;  // how long a play lasts at its pitch; negative when it never ends
+  uint64_t serial_ = 0;  // play order, for "longest ago" reuse
+  uint64_t startedAtMs_ = 0;
   uint64_t pausedAtMs_ = 0;
-  bool playing_ = false;
+  uint64_t pausedForMs_ = 0;
+  bool playing_ = false;   // started and not stopped
   bool paused_ = false;
-  bool pooled_ = false;
+  bool started_ = false;   // false while cued
+  bool streamed_ = false;  // music: the stream, not the source state, says when it ends
 };
 using TGameChannel = TChannel;
 using ChannelPtr = std::shared_ptr<TChannel>;
@@ -75,6 +102,9 @@ class TChannelArray {
 
  private:
   friend class TAudio;
+  ChannelPtr FreeChannel() const;
+  float Gain(float volume, const TSound& sound) const;
+  void ApplySoundVolume();
   std::vector<ChannelPtr> channels_;
 };
 
@@ -90,6 +120,7 @@ struct SoundEvent {
 
 class TAudio {
  public:
+  ~TAudio();
   // Opens the device; with silent (or when no device opens) everything runs without output,
   // and the failure is logged once.
   void Open(int channelCount, bool silent);
@@ -112,14 +143,26 @@ class TAudio {
   void MusicSetVolume(int value);   // clamps 0..100 and applies at once
   void SoundSetVolume(int value);   // clamps 0..100, applies to playing array channels too
 
-  // Once per logic tick: refills the music stream, runs the music fade-in, notes finished
-  // sources. `deltaMs` is the tick's length in ms.
+  // Once per logic tick: refills the music stream, runs the music fade-in and notes the end
+  // of a track that does not loop. `deltaMs` is the tick's length in ms.
   void Service(float deltaMs);
 
   // Recording for tests: every operation appends here while enabled.
   bool Record = false;
   std::vector<SoundEvent> Events;
   void Note(const SoundEvent& e);
+
+ private:
+  friend class TChannel;
+  // The sound's buffer, made on its first audible play; 0 when silent.
+  unsigned BufferFor(const SoundPtr& sound);
+  void OpenDevice();
+
+  struct Device;
+  std::unique_ptr<Device> device_;  // null when silent
+  std::unique_ptr<TMusicStream> music_;
+  std::vector<std::weak_ptr<TChannel>> pooled_;  // allocated channels holding a pool slot
+  std::vector<std::weak_ptr<TSound>> buffered_;  // sounds whose buffers die with the device
 };
 
 extern TAudio Audio;
