@@ -13,6 +13,8 @@ std::string ResolvePath(const std::string& path);
 
 // True when `path` (already resolved or not) stays inside `folder` once "." and ".." are
 // applied. Used wherever outside input becomes part of a path.
+// Purely lexical; a relative path or folder counts from the current folder, so "../x" and
+// "/etc/x" are outside "data". The folder itself counts as inside.
 bool PathStaysInside(const std::string& path, const std::string& folder);
 
 enum class FileKind { None = 0, File = 1, Folder = 2 };

@@ -1,8 +1,9 @@
 #pragma once
 // The per-machine settings file: an ini with one [Game] section. Unknown keys survive a
 // rewrite, lines that do not parse are ignored, and values are clamped to their ranges.
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TSettings {
  public:
@@ -28,7 +29,7 @@ class TSettings {
   void Set(const std::string& key, const std::string& value);
 
  private:
-  std::map<std::string, std::string> extra_;  // keys this class does not model, in file order
+  std::vector<std::pair<std::string, std::string>> extra_;  // keys this class does not model, in file order
   void Apply(const std::string& key, const std::string& value);
 };
 

@@ -40,6 +40,8 @@ class TxmlDoc {
   const std::string& lastError() const { return error_; }
 
  private:
+  bool Parse(const std::string& bytes, const std::string& name);
+  void Free();
   void* doc_ = nullptr;
   std::string error_;
 };

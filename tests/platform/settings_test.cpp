@@ -1,0 +1,147 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string Fields(const TSettings& s) {
+  return std::to_string(s.FullScreen) + " " + std::to_string(s.WideScreen) + " " + std::to_string(s.AspectRatioMode) +
+         " " + std::to_string(s.Driver) + " " + std::to_string(s.VSync) + " " + std::to_string(s.SoundVolume) + " " +
+         std::to_string(s.MusicVolume) + " " + std::to_string(s.Debug) + " " + std::to_string(s.WindowX) + " " +
+         std::to_string(s.WindowY) + " '" + s.ProfileName + "'";
+}
+
+}  // namespace
+
+TEST(Settings, MissingFileKeepsTheDefaults) {
+  TempFolder tmp;
+  TSettings s;
+  EXPECT_FALSE(s.Load(tmp / "settings.ini"));
+  EXPECT_EQ(Fields(s), "0 -1 1 1 1 80 60 0 -1 -1 ''");
+}
+
+TEST(Settings, ReadsKnownKeysClampsAndIgnoresBadLines) {
+  TempFolder tmp;
+  tmp.Write("settings.ini",
+            "; written by hand\r\n"
+            "[Other]\r\n"
+            "SoundVolume=5\r\n"
+            "[Game]\r\n"
+            "fullscreen = 7\r\n"         // keys ignore case; clamped to 1
+            "WideScreen=-9\r\n"          // clamped to -1 .. 1
+            "AspectRatioMode=0\r\n"
+            "Driver=12\r\n"              // clamped to 0 .. 3
+            "VSync=-3\r\n"
+            "SoundVolume=250\r\n"
+            "MusicVolume=loud\r\n"       // not a number: the default stays
+            "Debug=1\r\n"
+            "WindowX=-40\r\n"
+            "WindowY=12.7\r\n"
+            "ProfileName = Holly Berry \r\n"
+            "this line has no equals sign\r\n"
+            "=value without a key\r\n"
+            "Language=fr\r\n");
+  TSettings s;
+  ASSERT_TRUE(s.Load(tmp / "settings.ini"));
+  EXPECT_EQ(Fields(s), "1 -1 0 3 0 100 60 1 -40 12 'Holly Berry'");
+  EXPECT_EQ(s.Get("language"), "fr");
+  EXPECT_EQ(s.Get("SoundVolume"), "100");
+  EXPECT_EQ(s.Get("Missing", "none"), "none");
+}
+
+TEST(Settings, RoundTripKeepsUnknownKeysInFileOrder) {
+  TempFolder tmp;
+  tmp.Write("settings.ini", "[Game]\nZeta=last\nSoundVolume=33\nAlpha=first\nHighScores=1,2,3\n");
+  TSettings s;
+  ASSERT_TRUE(s.Load(tmp / "settings.ini"));
+  s.MusicVolume = 10;
+  s.ProfileName = "Ivy";
+  s.Set("alpha", "changed");  // an existing key keeps its place and spelling
+  s.Set("NewKey", "new");
+  ASSERT_TRUE(s.Save(tmp / "settings.ini"));
+  EXPECT_EQ(tmp.Read("settings.ini"),
+            "[Game]\r\nFullScreen=0\r\nWideScreen=-1\r\nAspectRatioMode=1\r\nDriver=1\r\nVSync=1\r\n"
+            "SoundVolume=33\r\nMusicVolume=10\r\nDebug=0\r\nWindowX=-1\r\nWindowY=-1\r\nProfileName=Ivy\r\n"
+            "Zeta=last\r\nAlpha=changed\r\nHighScores=1,2,3\r\nNewKey=new\r\n");
+
+  TSettings again;
+  ASSERT_TRUE(again.Load(tmp / "settings.ini"));
+  EXPECT_EQ(Fields(again), Fields(s));
+  EXPECT_EQ(again.Get("ALPHA"), "changed");
+  EXPECT_EQ(again.Get("HighScores"), "1,2,3");
+}
+
+TEST(Settings, SetClampsAndRefusesLineBreaks) {
+  TSettings s;
+  s.Set("MusicVolume", "-20");
+  s.Set("Driver", "2");
+  s.Set("SoundVolume", "");
+  EXPECT_EQ(s.MusicVolume, 0);
+  EXPECT_EQ(s.Driver, 2);
+  EXPECT_EQ(s.SoundVolume, 80);
+  // A name with a line break would otherwise write a key of its own into the file.
+  s.Set("ProfileName", "Eve\r\nDebug=1");
+  s.Set("Note\nDebug", "1");
+  s.Set("a=b", "c");
+  EXPECT_EQ(s.ProfileName, "");
+  EXPECT_EQ(s.Get("Note\nDebug", "unset"), "unset");
+  EXPECT_EQ(s.Get("a=b", "unset"), "unset");
+}
+
+TEST(Settings, SaveIsAtomic) {
+  TempFolder tmp;
+  tmp.MakeFolder("settings.ini");  // a folder in the way makes the final rename fail
+  TSettings s;
+  EXPECT_FALSE(s.Save(tmp / "settings.ini"));
+  EXPECT_EQ(ListFolder(tmp.Path()), std::vector<std::string>{"settings.ini"});
+}
+
+namespace {
+
+class GoodExit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Write("data/Default.ini", "[Game]\r\nSoundVolume=80\r\n");
+    folder.Write("shared/settings.ini", "[Game]\r\nSoundVolume=3\r\n");
+  }
+  std::string Shared() const { return folder / "shared/"; }
+  bool Check() const {
+    return good_exit::CheckGoodExit(Shared(), Shared() + "settings.ini", folder / "data/Default.ini");
+  }
+  std::string Settings() const { return folder.Read("shared/settings.ini"); }
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(GoodExit, ChangedSettingsAndNoOrderlyQuitRestoresTheShippedFile) {
+  good_exit::MarkSettingsChanged(Shared());
+  EXPECT_TRUE(folder.Exists("shared/inichanged.dat"));
+  EXPECT_TRUE(Check());
+  EXPECT_EQ(Settings(), "[Game]\r\nSoundVolume=80\r\n");
+  EXPECT_FALSE(folder.Exists("shared/inichanged.dat"));
+  EXPECT_FALSE(Check());  // the markers are gone, so the next start keeps the file
+}
+
+TEST_F(GoodExit, OrderlyQuitOrUnchangedSettingsKeepTheFile) {
+  // Changed, then quit properly.
+  good_exit::MarkSettingsChanged(Shared());
+  good_exit::MakeGoodExit(Shared());
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(Settings(), "[Game]\r\nSoundVolume=3\r\n");
+  EXPECT_FALSE(folder.Exists("shared/GoodExit.dat"));
+  EXPECT_FALSE(folder.Exists("shared/inichanged.dat"));
+
+  // Nothing changed, and the run crashed.
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(Settings(), "[Game]\r\nSoundVolume=3\r\n");
+
+  // Quit properly without changes: the marker is cleared for the next run.
+  good_exit::MakeGoodExit(folder.Path() + "/shared");
+  EXPECT_TRUE(folder.Exists("shared/GoodExit.dat"));
+  EXPECT_FALSE(Check());
+  EXPECT_FALSE(folder.Exists("shared/GoodExit.dat"));
+}
