@@ -10,12 +10,16 @@
 
 #include "core/game_runtime.h"
 #include "platform/errors.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
 
 namespace {
+// Standard output carries only the dumps; every log line goes to standard error.
+void LogToStderr(const std::string& line) { std::cerr << line << "\n"; }
+
 int Usage() {
   std::cerr << "usage: glimmerdeck-driver SCRIPT|- [--seed N] [--data-home DIR]\n";
   return 2;
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     dataHome = pattern;
   }
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  SetLogHook(LogToStderr);
   UseVirtualClock(true);
   SeedEngineRandom(seed);
   SeedCRandom(static_cast<uint32_t>(seed));

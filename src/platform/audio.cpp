@@ -9,12 +9,13 @@
 #include <cstdio>
 
 #include "platform/audio_support.h"
+#include "platform/date_time.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/music_stream.h"
 #include "platform/sound.h"
 
 namespace {
-
-std::function<uint64_t()> millisecsSource;
 
 constexpr size_t kPoolSize = 64;
 constexpr float kMusicFadeInMs = 1000.0f;
@@ -23,16 +24,6 @@ float Percent(int value) { return static_cast<float>(value) / 100.0f; }
 
 }  // namespace
 
-uint64_t AudioMillisecs() {
-  if (millisecsSource) return millisecsSource();
-  static const auto start = std::chrono::steady_clock::now();
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-}
-
-void SetAudioMillisecsSource(std::function<uint64_t()> source) { millisecsSource = std::move(source); }
-
-void AudioLog(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 TAudio Audio;
 
@@ -66,7 +57,7 @@ void TAudio::OpenDevice() {
   }
   if (context) alcDestroyContext(context);
   if (device) alcCloseDevice(device);
-  AudioLog("No audio device could be opened: sound is off");
+  PlatformLog("No audio device could be opened: sound is off");
 }
 
 void TAudio::Open(int channelCount, bool silent) {
@@ -133,7 +124,7 @@ ChannelPtr TAudio::AllocateChannel() {
     slotFree = channel->source_ != 0;
   }
   if (!slotFree) {
-    AudioLog("No free sound source");
+    PlatformLog("No free sound source");
     return channel;
   }
   pooled_.push_back(channel);
@@ -144,7 +135,7 @@ bool TAudio::MusicLoad(const std::string& path, int loop) {
   Note({"music-load", path, -1, 0, 0, loop});
   music_.reset();
   music_ = TMusicStream::Open(path, loop, Percent(MusicVolume));
-  if (!music_) AudioLog("Music not found: " + path);
+  if (!music_) PlatformLog("Music not found: " + path);
   return music_ != nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/audio_support.h"
+#include "platform/date_time.h"
+#include "platform/log.h"
 #include "platform/sound.h"
 
 namespace {
@@ -19,7 +21,7 @@ void TChannel::MarkStarted() {
   playing_ = true;
   paused_ = false;
   started_ = true;
-  startedAtMs_ = AudioMillisecs();
+  startedAtMs_ = Millisecs();
   pausedForMs_ = 0;
   serial_ = ++lastSerial;
 }
@@ -72,7 +74,7 @@ void TChannel::ReleaseSource() {
 
 bool TChannel::SilentRunning() const {
   if (lengthMs_ < 0) return true;
-  const int64_t elapsed = static_cast<int64_t>(AudioMillisecs()) - static_cast<int64_t>(startedAtMs_) -
+  const int64_t elapsed = static_cast<int64_t>(Millisecs()) - static_cast<int64_t>(startedAtMs_) -
                           static_cast<int64_t>(pausedForMs_);
   return static_cast<double>(elapsed) < lengthMs_;
 }
@@ -89,7 +91,7 @@ void TChannel::Stop() {
 void TChannel::Pause() {
   if (IsPlaying()) {
     paused_ = true;
-    pausedAtMs_ = AudioMillisecs();
+    pausedAtMs_ = Millisecs();
     if (source_) alSourcePause(source_);
   }
   Note("pause");
@@ -98,7 +100,7 @@ void TChannel::Pause() {
 void TChannel::Resume() {
   if (paused_ && started_) {
     paused_ = false;
-    pausedForMs_ += AudioMillisecs() - pausedAtMs_;
+    pausedForMs_ += Millisecs() - pausedAtMs_;
     if (source_) alSourcePlay(source_);
   }
   Note("resume");

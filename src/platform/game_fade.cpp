@@ -14,6 +14,7 @@ void TGameFade::Init(int timeMs, int direction, std::shared_ptr<TChannel> channe
   Direction = direction;
   AllowAnim = allowAnim;
   progress_ = 0;
+  elapsed_ = 0;
   ChangePending = false;
   lengthTicks_ = std::max(1.0f, timeMs / 5.0f);
   // With fades switched off a fade completes in its first tick.
@@ -25,10 +26,12 @@ void TGameFade::Init(int timeMs, int direction, std::shared_ptr<TChannel> channe
 
 int TGameFade::Manage(bool hitPending) {
   if (!Active) return 0;
-  if (lengthTicks_ <= 0 || hitPending)
+  // Counting ticks rather than adding fractions keeps a 300 ms fade at exactly 60 ticks.
+  elapsed_ += Delta;
+  if (lengthTicks_ <= 0 || hitPending || elapsed_ >= lengthTicks_)
     progress_ = 1;
   else
-    progress_ = std::min(1.0f, progress_ + Delta / lengthTicks_);
+    progress_ = elapsed_ / lengthTicks_;
   if (channel_) channel_->SetVolume(channelVolume_ * (Direction == 1 ? 1 - progress_ : progress_));
   if (progress_ < 1) return 0;
   Active = 0;

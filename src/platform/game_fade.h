@@ -24,6 +24,7 @@ class TGameFade {
 
  private:
   float progress_ = 0;  // 0..1
+  float elapsed_ = 0;   // ticks
   float lengthTicks_ = 1;
   std::shared_ptr<TChannel> channel_;
   float channelVolume_ = 1;

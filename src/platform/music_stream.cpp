@@ -8,6 +8,7 @@
 #include <bit>
 
 #include "platform/audio_support.h"
+#include "platform/files.h"
 
 void TMusicStream::FileCloser::operator()(OggVorbis_File* file) const {
   ov_clear(file);  // safe on a file that failed to open: vorbisfile cleared it already
@@ -16,7 +17,7 @@ void TMusicStream::FileCloser::operator()(OggVorbis_File* file) const {
 
 std::unique_ptr<TMusicStream> TMusicStream::Open(const std::string& path, int loop, float gain) {
   std::unique_ptr<OggVorbis_File, FileCloser> file(new OggVorbis_File{});
-  if (ov_fopen(path.c_str(), file.get()) != 0) return nullptr;
+  if (ov_fopen(ResolvePath(path).c_str(), file.get()) != 0) return nullptr;
   const vorbis_info* info = ov_info(file.get(), -1);
   if ((info->channels != 1 && info->channels != 2) || info->rate <= 0) return nullptr;
 

@@ -17,6 +17,11 @@ int KeyCodeOf(SDL_Keycode key, SDL_Scancode scan) {
   if (scan == SDL_SCANCODE_0) return '0';
   if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9) return VK_NUMPAD0 + 1 + (scan - SDL_SCANCODE_KP_1);
   if (scan == SDL_SCANCODE_KP_0) return VK_NUMPAD0;
+  // Without a keyboard map (no video yet, as in the driver) the keycode alone must do.
+  if (key >= SDLK_1 && key <= SDLK_9) return '1' + (key - SDLK_1);
+  if (key == SDLK_0) return '0';
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
+  if (key == SDLK_KP_0) return VK_NUMPAD0;
   if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
   switch (key) {
     case SDLK_BACKSPACE: return VK_BACK;

@@ -10,12 +10,13 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/files.h"
 #include "platform/sound.h"
 
 namespace {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[65536];

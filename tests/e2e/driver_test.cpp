@@ -57,7 +57,9 @@ TEST(ScriptDriverInProcess, RunsCommandsDumpsAndSavesAFrame) {
   HeadlessGame h{BackendKind::Offscreen};
   ProbeScreen probe;
   probe.Start();
-  std::string shot = h.home() + "/frame.png";
+  // Kept in the build folder so a person can look at it.
+  std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
+  std::string shot = std::string(GLIMMER_BUILD_DIR) + "/shots/driver-probe.png";
   std::istringstream script("# a comment\nticks 10\nmove 100 100\nclick 512 384\nclick 20 20\nexpect-screen PROBE\n"
                             "dump\nshot " + shot + "\n");
   std::ostringstream out, err;

@@ -5,13 +5,24 @@
 #include <thread>
 
 #include "platform/audio_support.h"
+#include "platform/date_time.h"
+#include "platform/log.h"
 #include "platform/sound.h"
 #include "sound_fixtures.h"
 
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
+// The audio layer reports through the platform log; these collect its lines.
+std::string capturedLog;
+void CollectLine(const std::string& line) { capturedLog += line + "\n"; }
+void CaptureLog() {
+  capturedLog.clear();
+  SetLogHook(CollectLine);
+}
+std::string GetCapturedLog() {
+  SetLogHook(nullptr);
+  return capturedLog;
+}
 
 // A mono sound at 1000 Hz, so its sample count is its length in ms.
 SoundPtr Tone(const std::string& name, int ms, float pitch = 1.0f, int loop = 0) {
@@ -29,7 +40,7 @@ SoundPtr Tone(const std::string& name, int ms, float pitch = 1.0f, int loop = 0)
 class SilentAudio : public testing::Test {
  protected:
   void SetUp() override {
-    SetAudioMillisecsSource([this] { return now_; });
+    SetMillisecsSource([this] { return now_; });
     Audio.SoundVolume = 100;
     Audio.MusicVolume = 60;
     Audio.Channels.MaxVol = 16.0f;
@@ -41,7 +52,7 @@ class SilentAudio : public testing::Test {
     Audio.Close();
     Audio.Record = false;
     Audio.Events.clear();
-    SetAudioMillisecsSource(nullptr);
+    SetMillisecsSource(nullptr);
   }
   void At(uint64_t ms) { now_ = 50000 + ms; }
   int PlayIndex(const SoundPtr& sound) { return Audio.Channels.PlayGameSound(sound, nullptr, 1.0f)->Index(); }
@@ -241,21 +252,21 @@ TEST_F(SilentAudio, StopAllStopsTheArrayButNotAllocatedChannels) {
 
 TEST_F(SilentAudio, ThePoolHoldsSixtyFourChannelsAndFreesASlotWhenOneIsDropped) {
   std::vector<ChannelPtr> held;
-  CaptureStderr();
+  CaptureLog();
   for (int i = 0; i < 64; ++i) held.push_back(Audio.AllocateChannel());
-  EXPECT_EQ(GetCapturedStderr(), "");
-  CaptureStderr();
+  EXPECT_EQ(GetCapturedLog(), "");
+  CaptureLog();
   ChannelPtr extra = Tone("VOICE", 300)->Cue();
-  EXPECT_EQ(GetCapturedStderr(), "No free sound source\n");
+  EXPECT_EQ(GetCapturedLog(), "No free sound source\n");
   // The silent channel still keeps its state, so a story step waiting on it moves on.
   ResumeChannel(extra);
   EXPECT_EQ(extra->IsPlaying(), 1);
   At(300);
   EXPECT_EQ(extra->IsPlaying(), 0);
   held.pop_back();
-  CaptureStderr();
+  CaptureLog();
   held.push_back(Audio.AllocateChannel());
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(GetCapturedLog(), "");
 }
 
 class SilentMusic : public SilentAudio {
@@ -269,9 +280,9 @@ TEST_F(SilentMusic, AMissingFileIsLoggedAndLeavesNoMusic) {
   ChannelPtr previous = Audio.MusicChannel();
   Audio.MusicPlay(0);
   const std::string missing = testing::TempDir() + "no-such-track.ogg";
-  CaptureStderr();
+  CaptureLog();
   EXPECT_FALSE(Audio.MusicLoad(missing, 1));
-  EXPECT_EQ(GetCapturedStderr(), "Music not found: " + missing + "\n");
+  EXPECT_EQ(GetCapturedLog(), "Music not found: " + missing + "\n");
   EXPECT_EQ(Audio.MusicChannel(), nullptr);
   EXPECT_EQ(Audio.MusicFile(), "");
   EXPECT_EQ(previous->IsPlaying(), 0);  // the old track stopped with its replacement
@@ -282,9 +293,9 @@ TEST_F(SilentMusic, AMissingFileIsLoggedAndLeavesNoMusic) {
   EXPECT_TRUE(Audio.Events.empty());
   // A file that is not Ogg Vorbis counts as missing too.
   TempFile wav("music.wav", PcmWav(1, 8000, 16, std::string(100, '\0')));
-  CaptureStderr();
+  CaptureLog();
   EXPECT_FALSE(Audio.MusicLoad(wav.path(), 1));
-  EXPECT_EQ(GetCapturedStderr(), "Music not found: " + wav.path() + "\n");
+  EXPECT_EQ(GetCapturedLog(), "Music not found: " + wav.path() + "\n");
 }
 
 TEST_F(SilentMusic, FadesInOverOneSecondToMusicVolume) {
@@ -353,9 +364,9 @@ class DeviceAudio : public testing::Test {
  protected:
   void OpenWith(const char* driver) {
     setenv("ALSOFT_DRIVERS", driver, 1);
-    CaptureStderr();
+    CaptureLog();
     Audio.Open(4, false);
-    log_ = GetCapturedStderr();
+    log_ = GetCapturedLog();
   }
   void TearDown() override { Audio.Close(); }
 

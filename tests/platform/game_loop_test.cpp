@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/timing.h"
 #include "support/headless_game.h"
@@ -186,9 +187,11 @@ TEST_F(GameLoop, SuspensionStopsTicksAndCallsTheHooksOnce) {
 }
 
 TEST_F(GameLoop, AMissingDestinationIsFatal) {
+  StartedFlag = 1;
   Game.DestinationTScreen = nullptr;
   Game.GameFade.Init(300, 1, nullptr, 0, 0, nullptr);
   EXPECT_THROW(h.Ticks(60), FatalErrorSeen);
+  StartedFlag = 0;
 }
 
 }  // namespace
