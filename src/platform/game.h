@@ -120,6 +120,8 @@ class TGame {
   // Pumps window events into the tables (also from loops outside the main loop).
   void PumpEvents();
   int CloseRequested() const { return pendingClose_; }
+  // With polled input on, loops outside the main loop pump events before each hit query.
+  int PolledInput = 0;
   TChannelArray& Channels = Audio.Channels;
   ChannelPtr MusicChannel() const { return Audio.MusicChannel(); }
   bool MusicLoad(const std::string& path, int loop) { return Audio.MusicLoad(MusicPath + path, loop); }
