@@ -92,6 +92,14 @@ int SetGameTitle() {
   return 0;
 }
 
+void ApplyProgramArguments(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    std::printf("AppArgs = %s\n", arg.c_str());
+    if (UpperCase(arg) == "LOG") LogEnabled = 1;
+  }
+  std::fflush(stdout);
+}
+
 int KillGame() {
   Game.Kill();
   return 0;
@@ -108,11 +116,7 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   SoundBankPtr = soundBank.get();
   ParticlesPtr = particles.get();
   SuitNames = {"clubs", "diamonds", "hearts", "spades"};
-  for (const std::string& arg : args) {
-    std::printf("AppArgs = %s\n", arg.c_str());
-    if (UpperCase(arg) == "LOG") LogEnabled = 1;
-  }
-  std::fflush(stdout);
+  ApplyProgramArguments(args);
   SetLogHook(ForwardFrameworkLog);
 
   Title = "Glimmerdeck";

@@ -18,6 +18,8 @@ int IsWideDesktop(int w, int h);
 int InitGameSetup(const std::string& folder, int wide);
 int SetGameTitle();
 int KillGame();
+// Prints each argument as "AppArgs = " + argument; "LOG" in any case turns the log on.
+void ApplyProgramArguments(const std::vector<std::string>& args);
 
 // How a start ends: a refused second copy, or the game ready for its main loop.
 enum class StartResult { SecondInstance, Ready };
