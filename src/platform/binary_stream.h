@@ -1,7 +1,7 @@
 #pragma once
 // The byte stream a profile's save hooks read and write: little-endian on every machine, so a
 // profile file means the same wherever it is read. Held in memory, so the file itself is
-// written in one piece (see TProfile::Save) and never left half-written.
+// written whole (see TProfile::Save) and never left half-written.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
