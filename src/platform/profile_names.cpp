@@ -14,7 +14,9 @@ constexpr std::string_view kUnsafeChars = "\\/:*?\"<>|";
 bool IsEdgeChar(char c) { return c == '.' || c == ' '; }
 
 // The character rules already keep separators out; this holds even if they were loosened.
+// Before the game object exists there are no folders to compare with.
 bool StaysInFolders(const std::string& name) {
+  if (!GamePtr) return true;
   return PathStaysInside(Game.ProfilePath + name + ".dat", Game.ProfilePath) &&
          PathStaysInside(Game.SubPath + name + ".save", Game.SubPath);
 }
