@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
+#include "platform/colour.h"
 #include "platform/fade_envelope.h"
 #include "platform/game_image.h"
 #include "platform/sine_counter.h"
