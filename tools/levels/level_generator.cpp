@@ -30,8 +30,8 @@ struct Candidate {
 constexpr uint64_t kSeed = 0x476c696d6d657231ull;
 constexpr int kFinalists = 14;
 constexpr int kGreedyDeals = 60;
-// Score points per unit of win-rate miss: 20 points off the plan cost about what using a
-// family a second time in the level does.
+// Score points per unit of win-rate miss: twelve points off the plan cost about what using
+// a family a second time in the level does.
 constexpr float kGreedyWeight = 250.0f;
 
 // A family's variant placed on the table and measured, ready for any round that asks for

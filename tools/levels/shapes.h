@@ -1,6 +1,6 @@
 #pragma once
 // The shape families. Each offers every variant of its own near the requested card count,
-// centred on (0, 0); the generator places, measures and chooses among them.
+// laid out around (0, 0); the generator places, measures and chooses among them.
 #include <vector>
 
 #include "layout.h"
