@@ -88,17 +88,15 @@ void outdoor(Output& out, const Outdoor& o) {
   for (int band = 0; band < 3; ++band) {
     const Ridge ridge = rolling_ridge(rng, bases[band], band == 2 ? 50 : 34, 0.3);
     const Rgb treec = mix(mix(sky.middle, pal::evergreen, 0.5), hex(0x10261E), band / 2.0);
-    if (o.land == Land::Forest || band < 2) {
-      const double gap = o.land == Land::Forest ? 22 + band * 10 : 46 + band * 30;
-      if (band < 2 || o.land == Land::Forest) {
-        // the nearest band keeps its trees to the sides so the middle stays open
-        if (band == 2) {
-          forest(cr, rng, ridge, -20, 330, tree_h[band], treec, gap);
-          forest(cr, rng, ridge, 1040, kSceneW + 20, tree_h[band], treec, gap);
-        } else {
-          forest(cr, rng, ridge, -20, kSceneW + 20, tree_h[band], treec, gap * (o.land == Land::Village ? 2.5 : 1));
-        }
-      }
+    const bool woods = o.land == Land::Forest;
+    const double gap = woods ? 16 + band * 12 : 46 + band * 30;
+    if (band < 2) {
+      forest(cr, rng, ridge, -20, kSceneW + 20, tree_h[band] * (woods ? 1.6 : 1), treec,
+             gap * (o.land == Land::Village ? 2.5 : 1));
+    } else if (o.land == Land::Forest) {
+      // the nearest band keeps its trees to the sides so the middle stays open
+      forest(cr, rng, ridge, -20, 330, tree_h[band], treec, gap);
+      forest(cr, rng, ridge, 1040, kSceneW + 20, tree_h[band], treec, gap);
     }
     if (o.land == Land::Village && band == 1) {
       village_row(cr, rng, ridge, 30, 500, 1.0);
@@ -116,15 +114,13 @@ void outdoor(Output& out, const Outdoor& o) {
   out.jpeg(scene, "graphics/backgrounds/" + std::to_string(o.level) + ".jpg");
 }
 
-// The rooms share a wall, a skirting and a floor; each adds its own furniture at the sides.
-void room_base(cairo_t* cr, double floor_y) {
-  wooden_floor(cr, floor_y, hex(0x6A4028));
-}
+// Every room has the same oak floor; each adds its own wall and furniture at the sides.
+const Rgb kOak = hex(0x6A4028);
 
 void kitchen(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
   tiled_wall(cr, 0, 640, hex(0x5E7F86), hex(0x3A5358), 48);
-  room_base(cr, 640);
+  wooden_floor(cr, 640, kOak);
   night_window(cr, rng, 70, 110, 240, 270, hex(0xF2ECE0));
   hanging_pots(cr, 980, 1320, 60);
   shelf(cr, 960, 300, 360, pal::wood);
@@ -140,7 +136,7 @@ void hearth(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 520, hex(0x6E2430), hex(0x7C2C38), 36);
   wainscot(cr, 520, 660, hex(0x5A3822));
-  room_base(cr, 660);
+  wooden_floor(cr, 660, kOak);
   fireplace(cr, 1130, 660, 360, 300);
   wreath(cr, 1130, 200, 56);
   night_window(cr, rng, 90, 120, 220, 300, hex(0xE8E0D0));
@@ -151,8 +147,8 @@ void hearth(Canvas& scene, Rng& rng) {
 
 void bakery(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
-  plank_wall(cr, 0, 600, hex(0x9A6A44), 56);
-  room_base(cr, 660);
+  plank_wall(cr, 0, 660, hex(0x9A6A44), 56);
+  wooden_floor(cr, 660, kOak);
   for (int row = 0; row < 3; ++row) {
     const double y = 200 + row * 130;
     shelf(cr, 20, y, 330, hex(0x5A3822));
@@ -170,19 +166,19 @@ void parlour(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 540, hex(0x2E4F44), hex(0x36594D), 40);
   wainscot(cr, 540, 670, hex(0x6A4A30));
-  room_base(cr, 670);
+  wooden_floor(cr, 670, kOak);
   christmas_tree(cr, rng, 1160, 720, 560);
   gifts_row(cr, rng, 960, 1340, 740, 1.4);
   night_window(cr, rng, 80, 100, 260, 330, hex(0xEDE6D8));
   hanging_lamp(cr, 683, 0, 30);
-  wreath(cr, 210, 520, 0.1);
+  wreath(cr, 520, 170, 42);
   light_garland(cr, rng, 0, kSceneW, 0, 40);
 }
 
 void workshop(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
-  plank_wall(cr, 0, 620, hex(0x7A5234), 64);
-  room_base(cr, 660);
+  plank_wall(cr, 0, 660, hex(0x7A5234), 64);
+  wooden_floor(cr, 660, kOak);
   for (int row = 0; row < 2; ++row) {
     const double y = 230 + row * 170;
     shelf(cr, 20, y, 340, hex(0x4A2C18));
@@ -200,7 +196,8 @@ void workshop(Canvas& scene, Rng& rng) {
 void shop(Canvas& scene, Rng& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 560, hex(0x5A2230), hex(0x662A38), 44);
-  room_base(cr, 660);
+  wainscot(cr, 560, 660, hex(0x4A2C18));
+  wooden_floor(cr, 660, kOak);
   for (int row = 0; row < 3; ++row) {
     const double y = 190 + row * 140;
     shelf(cr, 10, y, 300, hex(0x4A2C18));

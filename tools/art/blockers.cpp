@@ -18,12 +18,15 @@ void snowdrift(Output& out) {
   Canvas pic(96, 110);
   cairo_t* cr = pic.cr();
   auto drift = [](cairo_t* c) {
-    cairo_move_to(c, 0, 110);
+    // the lower corners follow the card's rounded ones
+    cairo_move_to(c, 0, 103);
     cairo_line_to(c, 0, 40);
     cairo_curve_to(c, 4, 22, 20, 14, 30, 24);
     cairo_curve_to(c, 36, 6, 60, 2, 66, 20);
     cairo_curve_to(c, 74, 12, 92, 18, 96, 34);
-    cairo_line_to(c, 96, 110);
+    cairo_line_to(c, 96, 103);
+    cairo_arc(c, 89, 103, 7, 0, kPi / 2);
+    cairo_arc(c, 7, 103, 7, kPi / 2, kPi);
     cairo_close_path(c);
   };
   drift(cr);

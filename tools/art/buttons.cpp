@@ -1,5 +1,6 @@
 // Menu button pictures in data/menus/: each has a normal, a mouse-over ("MO") and a "_disabled"
 // form. Captions are drawn by the game, so the pictures carry no text.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -34,8 +35,23 @@ void write_states(Output& out, const std::string& name, int w, int h, const Pain
   }
 }
 
+// Fresh snow along a plate's top edge, between its rounded ends.
+void snow_lip(cairo_t* cr, double x0, double x1, double y) {
+  Points top, bottom;
+  const int bumps = std::max(3, int((x1 - x0) / 28));
+  for (int i = 0; i <= bumps * 2; ++i) top.push_back({x0 + (x1 - x0) * i / (bumps * 2), y - (i % 2 ? 2.2 : 0.6)});
+  for (int i = bumps * 3; i >= 0; --i)
+    bottom.push_back({x0 + (x1 - x0) * i / (bumps * 3), y + (i % 2 ? 5.5 : 3.5) + (i % 5 == 2 ? 3 : 0)});
+  cairo_move_to(cr, top.front().first, top.front().second);
+  smooth_open(cr, top);
+  smooth_open(cr, bottom);
+  cairo_close_path(cr);
+  linear_source(cr, 0, y - 2, 0, y + 8, {{0, pal::snow}, {1, hex(0xDCE8F2)}});
+  cairo_fill(cr);
+}
+
 // A glossy rounded plate with a gold rim; hovering warms it up and lights the rim.
-void plate(Canvas& pic, State state, Rgb body, double radius, bool round = false) {
+void plate(Canvas& pic, State state, Rgb body, double radius, bool round = false, bool snow = false) {
   cairo_t* cr = pic.cr();
   const double w = pic.width(), h = pic.height();
   const double m = 3;  // room for the shadow and the hover glow
@@ -64,10 +80,11 @@ void plate(Canvas& pic, State state, Rgb body, double radius, bool round = false
   linear_source(cr, 0, m, 0, h - m, {{0, lighter(rim, 0.4)}, {1, darker(rim, 0.25)}});
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  if (snow) snow_lip(cr, m + radius * 0.7, w - m - radius * 0.7, m);
 }
 
-Painter plain(Rgb body, double radius_share) {
-  return [=](Canvas& pic, State state) { plate(pic, state, body, pic.height() * radius_share); };
+Painter plain(Rgb body, double radius_share, bool snow = false) {
+  return [=](Canvas& pic, State state) { plate(pic, state, body, pic.height() * radius_share, false, snow); };
 }
 
 void arrow_glyph(cairo_t* cr, double cx, double cy, double s, int dir) {
@@ -144,8 +161,8 @@ void add_states(JobList& jobs, const std::string& name, int w, int h, Painter pa
 }  // namespace
 
 void add_button_art(JobList& jobs) {
-  add_states(jobs, "btn_main", 260, 56, plain(pal::cranberry, 0.32));
-  add_states(jobs, "button1", 200, 50, plain(pal::cranberry, 0.32));
+  add_states(jobs, "btn_main", 260, 56, plain(pal::cranberry, 0.32, true));
+  add_states(jobs, "button1", 200, 50, plain(pal::cranberry, 0.32, true));
   add_states(jobs, "btn_small", 140, 44, plain(pal::evergreen, 0.32));
   add_states(jobs, "btn_hud", 120, 44, plain(hex(0x2D3F73), 0.32));
   add_states(jobs, "btn_finish", 96, 40, plain(pal::evergreen, 0.3));

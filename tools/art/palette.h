@@ -14,10 +14,6 @@ constexpr Rgb mix(Rgb a, Rgb b, double t) {
 }
 constexpr Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 constexpr Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
-constexpr Rgb grey_of(Rgb c) {
-  double y = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-  return {y, y, y};
-}
 
 namespace pal {
 constexpr Rgb evergreen = hex(0x1F4D3A);
@@ -36,7 +32,6 @@ constexpr Rgb frost = hex(0xD8E8F2);
 constexpr Rgb ice = hex(0x9FC9E3);
 constexpr Rgb midnight = hex(0x1A2747);
 constexpr Rgb night = hex(0x0E1630);
-constexpr Rgb dusk = hex(0x43406E);
 constexpr Rgb ink = hex(0x1B1E2B);
 constexpr Rgb cocoa = hex(0x6B4128);
 constexpr Rgb ginger = hex(0xB8733A);

@@ -153,7 +153,7 @@ void snow_hill(cairo_t* cr, const Ridge& ridge, Rgb top, Rgb bottom) {
 void forest(cairo_t* cr, Rng& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour, double gap) {
   for (double x = x0; x < x1; x += gap * rng.range(0.5, 1.3)) {
     const double h = tree_h * rng.range(0.7, 1.25);
-    pine_tree(cr, x, ridge.at(x) + h * 0.08, h, mix(colour, pal::ink, rng.range(0, 0.25)), 0.75);
+    pine_tree(cr, x, ridge.at(x) + h * 0.13, h, mix(colour, pal::ink, rng.range(0, 0.25)), 0.75);
   }
 }
 
