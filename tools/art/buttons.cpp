@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "card_art.h"
+#include "card_backs.h"
 #include "card_face.h"
+#include "card_faces.h"
 #include "draw.h"
 #include "job_list.h"
 #include "pointer_art.h"

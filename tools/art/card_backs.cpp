@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "card_art.h"
+#include "card_backs.h"
 #include "card_face.h"
 #include "draw.h"
 #include "job_list.h"

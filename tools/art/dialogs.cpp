@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kMargin = 12;
 
-struct DialogSpec {
+struct DialogPicture {
   const char* path;
   int w, h;
   bool holly;
@@ -20,7 +20,7 @@ struct DialogSpec {
   bool green = false;
 };
 
-void dialog(Output& out, const DialogSpec& d) {
+void dialog(Output& out, const DialogPicture& d) {
   Canvas pic(d.w, d.h);
   PanelStyle style;
   if (d.green) {
@@ -46,7 +46,7 @@ void dialog(Output& out, const DialogSpec& d) {
   out.png(pic, std::string("graphics/") + d.path);
 }
 
-const DialogSpec kDialogs[] = {
+const DialogPicture kDialogs[] = {
     {"gui/dialogEnterName.png", 520, 260, false, false},
     {"gui/dialogError.png", 600, 260, false, false},
     {"gui/dialogYesNo.png", 560, 300, false, false},
@@ -128,7 +128,7 @@ void narrator_frame(Output& out) {
 }  // namespace
 
 void add_dialog_art(JobList& jobs) {
-  for (const DialogSpec& d : kDialogs) jobs.push_back({d.path, [&d](Output& out) { dialog(out, d); }});
+  for (const DialogPicture& d : kDialogs) jobs.push_back({d.path, [&d](Output& out) { dialog(out, d); }});
   jobs.push_back({"slider_bar", slider_bar});
   jobs.push_back({"slider", slider_knob});
   jobs.push_back({"TextDialog", text_box});

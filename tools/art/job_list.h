@@ -13,6 +13,7 @@ struct Job {
 using JobList = std::vector<Job>;
 
 void add_startup_art(JobList& jobs);
+void add_pointer_art(JobList& jobs);
 void add_card_faces(JobList& jobs);
 void add_card_backs(JobList& jobs);
 void add_special_cards(JobList& jobs);

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   // The big scenes first, so no thread is left drawing a background alone at the end.
   add_backgrounds(jobs);
   add_startup_art(jobs);
+  add_pointer_art(jobs);
   add_card_faces(jobs);
   add_card_backs(jobs);
   add_special_cards(jobs);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "card_art.h"
+#include "card_faces.h"
 #include "card_face.h"
 #include "draw.h"
 #include "job_list.h"
