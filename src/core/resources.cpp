@@ -17,7 +17,8 @@
 
 std::array<std::string, kMaxListedFiles> MusicTracks;
 std::array<std::string, kMaxListedFiles> Backgrounds;
-int MusicTrackMaxIndex = -1;
+int MusicTrackMaxIndex = 0;
+int MusicTrackCount = 0;
 ImagePtr MousePointImage;
 
 namespace {
@@ -201,7 +202,9 @@ int LoadGameResources() {
   IntroScreen.Destination = &TitleScreen;
   Text = LoadAllText();
   DebugLog(Game.MusicPath);
-  MusicTrackMaxIndex = ListFilesInto(Game.MusicPath + "game/", "ogg", MusicTracks) - 1;
+  MusicTrackCount = ListFilesInto(Game.MusicPath + "game/", "ogg", MusicTracks);
+  if (MusicTrackCount == 0) DebugLog("No game music found in " + Game.MusicPath + "game/");
+  MusicTrackMaxIndex = MusicTrackCount > 0 ? MusicTrackCount - 1 : 0;
   DebugLog("MusicTrackMaxIndex = " + std::to_string(MusicTrackMaxIndex));
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
   LoadSoundsXML(1);

@@ -11,7 +11,10 @@ class TImageBank;
 constexpr int kMaxListedFiles = 30;
 extern std::array<std::string, kMaxListedFiles> MusicTracks;
 extern std::array<std::string, kMaxListedFiles> Backgrounds;
+// The index of the last track, never below 0; with no tracks MusicTrackCount is 0 and no
+// music plays.
 extern int MusicTrackMaxIndex;
+extern int MusicTrackCount;
 extern ImagePtr MousePointImage;
 
 int LoadGameResources();

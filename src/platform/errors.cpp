@@ -64,9 +64,11 @@ void ShowErrorBox(const std::string& message) {
 }  // namespace
 
 void WriteErrorLog(const std::string& message) {
-  if (!GamePtr || Game.SubPath.empty()) return;
+  // An error before the folders are set up still leaves its note in the shared folder.
+  std::string folder = GamePtr && !Game.SubPath.empty() ? Game.SubPath : UserDataFolder() + "Quillmoor/Glimmerdeck/";
+  CreateFolders(folder, 0700);
   std::string text = "Date: " + CurrentDate() + "\r\nTime: " + CurrentTime() + "\r\n" + message + "\r\n";
-  ReplaceFileNoFollow(Game.SubPath + "ErrorLog.txt", text);
+  ReplaceFileNoFollow(folder + "ErrorLog.txt", text);
 }
 
 void ShowMessageBox(const std::string& title, const std::string& text) {

@@ -114,6 +114,17 @@ int RunDriver(const std::string& script, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+TEST(DriverProgram, BootsThroughTheSplashAndLoadingToTheFirstScreen) {
+  std::string shot = std::string(GLIMMER_BUILD_DIR) + "/shots/startup-loading.png";
+  std::string output;
+  ASSERT_EQ(RunDriver("expect-screen loading\nshot " + shot + "\nticks 80\nexpect-screen intro\n", output), 0);
+  Pixmap frame;
+  ASSERT_TRUE(LoadPicture(shot, frame));
+  auto bright = [&](int x, int y) { return frame.rgba[(static_cast<size_t>(y) * frame.w + x) * 4 + 1] > 60; };
+  EXPECT_TRUE(bright(512, 668)) << "the loading bar, filled";
+  EXPECT_FALSE(bright(512, 300)) << "no background behind it";
+}
+
 TEST(DriverProgram, PrintsOneJsonLinePerDumpAndFailsOnAFailedExpectation) {
   std::string output;
   EXPECT_EQ(RunDriver("ticks 5\ndump\ndump\n", output), 0);
