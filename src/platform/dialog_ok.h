@@ -1,6 +1,5 @@
 #pragma once
-// A dialog closed by its "OK" button (or Enter on the button marked OKButton) through OKClick,
-// which closes with 1.
+// A dialog closed by its "OK" button or by Enter, through OKClick, which closes with 1.
 #include "platform/dialog.h"
 
 class TDialogOK : public TDialog {

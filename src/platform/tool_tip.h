@@ -25,6 +25,8 @@ class TToolTip {
   // Whether the pointer touches the owner in this tick.
   void Collide(int touched);
   void Draw();
+  // The gap between the lines of both texts.
+  void SetLineGap(int gap);
 
   float CollideCounter = 0, CollideCounterMax = 0;  // ms
   float Gap = 0;  // between the pointer and the tip
@@ -38,8 +40,5 @@ class TToolTip {
   LabelPtr Text1, Text2;
   float Text1X = 20, Text1Y = 2, Text2X = 20, Text2Y = 70;
   ImagePtr Background;
-
-  // LineGap applies to both texts.
-  void SetLineGap(int gap);
 };
 using ToolTipPtr = std::shared_ptr<TToolTip>;

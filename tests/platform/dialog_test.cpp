@@ -307,16 +307,23 @@ TEST_F(DialogTest, TheMenuTakesNoInputWhileTransitioningOrDisabled) {
   EXPECT_EQ(d->CloseResult, 1);
 }
 
-TEST_F(DialogTest, EnterOnTheOKButtonClosesAnOKDialog) {
-  auto d = Make<TDialogOK>();
-  d->Menu = NewMenu(0, 10);
-  AddButton(*d->Menu, "OK", 200, 50)->OKButton = 1;
-  Tick([&] { d->Start(); });
-  PointAt(0, 0);
-  Press(VK_RETURN);
-  Tick([&] { EXPECT_EQ(d->Manage(), 1); });
-  EXPECT_EQ(d->Active, 0);
-  EXPECT_EQ(d->CloseResult, 1);
+TEST_F(DialogTest, EnterClosesAnOKDialogWhetherOrNotItsButtonIsMarked) {
+  for (int marked : {1, 0}) {
+    auto d = Make<TDialogOK>();
+    d->Menu = NewMenu(0, 10);
+    AddButton(*d->Menu, "OK", 200, 50)->OKButton = marked;
+    Tick([&] { d->Start(); });
+    PointAt(0, 0);
+    Press(VK_RETURN);
+    Tick([&] {
+      EXPECT_EQ(d->Manage(), 1);
+      EXPECT_EQ(Game.Keys.KeyHit(VK_RETURN), 0);
+    });
+    EXPECT_EQ(d->Active, 0) << "marked " << marked;
+    EXPECT_EQ(d->CloseResult, 1);
+    EXPECT_EQ(Played("BUTTONCLICK"), marked) << "a marked button shows and sounds its click";
+    ClearSounds();
+  }
 }
 
 TEST_F(DialogTest, DrawOrder) {
