@@ -1,16 +1,7 @@
 // Glimmerdeck: the game's entry point.
-#include "core/game_runtime.h"
-#include "platform/errors.h"
+#include <string>
+#include <vector>
 
-int main() {
-  try {
-    StartGameRuntime(BackendKind::Window);
-    RunMainLoop();
-    Game.MakeGoodExit();
-    StopGameRuntime();
-  } catch (const std::exception& e) {
-    ReportException(e);
-    return 1;
-  }
-  return 0;
-}
+#include "core/main_program.h"
+
+int main(int argc, char** argv) { return MainProgram(std::vector<std::string>(argv, argv + argc)); }

@@ -2,24 +2,24 @@
 // Boots the game on the offscreen back end with a virtual clock and runs a script against it
 // (SCRIPT a file, or - for standard input). Each `dump` prints one JSON line on standard output;
 // the exit code is non-zero when a command or an expectation fails.
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
-#include "core/game_runtime.h"
+#include "core/main_program.h"
 #include "platform/errors.h"
-#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
 
 namespace {
-// Standard output carries only the dumps; every log line goes to standard error.
-void LogToStderr(const std::string& line) { std::cerr << line << "\n"; }
-
 int Usage() {
   std::cerr << "usage: glimmerdeck-driver SCRIPT|- [--seed N] [--data-home DIR]\n";
   return 2;
@@ -59,17 +59,26 @@ int main(int argc, char** argv) {
     dataHome = pattern;
   }
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-  SetLogHook(LogToStderr);
+  // Scripts run side by side: each run holds its own single-instance lock.
+  setenv("XDG_RUNTIME_DIR", dataHome.c_str(), 1);
   UseVirtualClock(true);
   SeedEngineRandom(seed);
   SeedCRandom(static_cast<uint32_t>(seed));
 
+  // Standard output carries only the dumps: whatever the game itself prints goes to stderr.
+  std::fflush(stdout);
+  int dumpFd = dup(STDOUT_FILENO);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  __gnu_cxx::stdio_filebuf<char> dumpBuffer(dumpFd, std::ios::out);
+  std::ostream dumps(&dumpBuffer);
+
   int rc = 0;
   try {
-    StartGameRuntime(BackendKind::Offscreen);
-    ScriptDriver driver;
-    rc = driver.Run(script, std::cout, std::cerr);
-    StopGameRuntime();
+    if (StartProgram({argv[0]}, BackendKind::Offscreen) == StartResult::Ready) {
+      ScriptDriver driver;
+      rc = driver.Run(script, dumps, std::cerr);
+    }
+    ShutdownProgram();
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     rc = 1;

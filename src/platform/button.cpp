@@ -99,7 +99,7 @@ void TButton::Draw(float ox, float oy, float alpha, const TShadow* menuShadow) {
   if (!Active && !AlwaysDraw) return;
   float a = Alpha * alpha;
   float px = x + ox, py = y + oy;
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetRotation(0);
   SetScale(1, 1);
   SetBlend(BLEND_ALPHA);

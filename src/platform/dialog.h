@@ -8,11 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/colour.h"
 #include "platform/game_image.h"
 #include "platform/label.h"
 #include "platform/menu.h"
-#include "platform/shadow.h"
 #include "platform/sound.h"
 
 class TImageFont;

@@ -49,6 +49,8 @@ void TDialogTextInput::Kill() {
 }
 
 void TDialogTextInput::Confirm() {
+  // The text names a file: trailing spaces and dots would not survive as one, so they go.
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '.')) Text.pop_back();
   if (Text.empty()) return;
   std::string error;
   if (ErrorCheckFunc && ErrorCheckFunc(Text, error) == -1) {

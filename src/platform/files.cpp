@@ -52,15 +52,6 @@ std::optional<std::vector<std::string>> ReadEntries(const std::string& folder) {
   return names;
 }
 
-// ASCII case-insensitive order with byte-wise ties, so listings are the same on every file
-// system and in every locale.
-bool ListingOrder(const std::string& a, const std::string& b) {
-  const std::string la = LowerCase(a);
-  const std::string lb = LowerCase(b);
-  if (la != lb) return la < lb;
-  return a < b;
-}
-
 bool EntryExists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
@@ -155,6 +146,15 @@ void AppendUtf16(std::string& out, const std::string& bytes, size_t start, bool 
 }
 
 }  // namespace
+
+// ASCII case-insensitive with byte-wise ties, so listings are the same on every file system
+// and in every locale.
+bool ListingOrder(const std::string& a, const std::string& b) {
+  const std::string la = LowerCase(a);
+  const std::string lb = LowerCase(b);
+  if (la != lb) return la < lb;
+  return a < b;
+}
 
 std::string ResolvePath(const std::string& path) {
   const std::string normalised = NormaliseSeparators(path);

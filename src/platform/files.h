@@ -42,6 +42,8 @@ bool CopyFile(const std::string& from, const std::string& to);
 // Entry names of a folder sorted ASCII case-insensitively with byte-wise ties, without "."
 // and "..". nullopt when the folder cannot be read.
 std::optional<std::vector<std::string>> ListFolder(const std::string& path);
+// The order ListFolder sorts by, for lists derived from a listing (names without extension).
+bool ListingOrder(const std::string& a, const std::string& b);
 
 // The folder that holds the executable, with a trailing "/".
 std::string ExecutableFolder();

@@ -8,6 +8,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/loading_screen.h"
 #include "platform/log.h"
 #include "platform/sdl_context.h"
 
@@ -23,6 +24,12 @@ TGame::TGame() {
   MusicPath = DataPrefix + "Data/music/";
   MenuPath = DataPrefix + "Data/menus/";
   FontPath = DataPrefix + "data/fonts/";
+  LoadingScreen = new TLoadingScreen();
+}
+
+TGame::~TGame() {
+  delete LoadingScreen;
+  if (GamePtr == this) GamePtr = nullptr;
 }
 
 void TGame::SetSubPathWrapper(const std::string& folder) {
@@ -177,4 +184,12 @@ void TGame::Kill() {
   Audio.MusicStop();
   if (escapeChannel_) escapeChannel_->Stop();
   Audio.Channels.StopAll();
+}
+
+void TGame::MoveBar() {
+  if (LoadingScreen) LoadingScreen->Step();
+}
+
+void TGame::DrawLoading(int) {
+  if (LoadingScreen) LoadingScreen->DrawNow();
 }

@@ -40,6 +40,9 @@ enum class BackendKind { Window, Offscreen, Recording };
 class TGame {
  public:
   TGame();
+  ~TGame();
+  TGame(const TGame&) = delete;
+  TGame& operator=(const TGame&) = delete;
 
   // Set-up, in the start-up's order. None of these needs a window.
   void SetSubPathWrapper(const std::string& folder);  // "Quillmoor/" + title
@@ -101,13 +104,19 @@ class TGame {
   TScreen* DestinationTScreen = nullptr;
   TScreen* LastTScreen = nullptr;
   TScreen ExitScreen{"exit"};
-  TScreen* LoadingScreen = nullptr;
+  class TLoadingScreen* LoadingScreen = nullptr;
+  // One bar step further, then an immediate redraw and flip.
+  void MoveBar();
+  // Clears, draws the loading picture and bar in its last state, and flips at once.
+  void DrawLoading(int now);
 
   // Suspension on focus loss, and the game's hooks.
   std::function<int()> TerminatedUserFunction;
   std::function<int()> PausedUserFunction;
   std::function<int()> UserResumeFunction;
   void SetSuspended(int on);
+  // False when a real window exists and is not in the foreground.
+  bool HasFocus() const;
   int Suspended() const { return suspended_; }
   void SpritePausedCreate(const std::shared_ptr<class TGameImage>& image);
   std::shared_ptr<class TGameImage> PausedImage;
@@ -120,6 +129,8 @@ class TGame {
   // Pumps window events into the tables (also from loops outside the main loop).
   void PumpEvents();
   int CloseRequested() const { return pendingClose_; }
+  // With polled input on, loops outside the main loop pump events before each hit query.
+  int PolledInput = 0;
   TChannelArray& Channels = Audio.Channels;
   ChannelPtr MusicChannel() const { return Audio.MusicChannel(); }
   bool MusicLoad(const std::string& path, int loop) { return Audio.MusicLoad(MusicPath + path, loop); }

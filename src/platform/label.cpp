@@ -81,7 +81,7 @@ int TLabel::Height() {
 void TLabel::Draw(float dx, float dy, float alpha) {
   if (Text.empty()) return;
   EnsureWrapped();
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetImageFont(FontOrDefault(Font));
   SetBlend(BLEND_ALPHA);
   float gap = static_cast<float>(EffectiveLineGap());

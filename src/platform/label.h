@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/shadow.h"
+#include "platform/colour.h"
 
 class TImageFont;
 

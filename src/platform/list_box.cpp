@@ -62,7 +62,7 @@ int TListBox::Manage(float ox, float oy) {
 }
 
 void TListBox::Draw(float ox, float oy, float alpha) {
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetBlend(BLEND_ALPHA);
   SetRotation(0);
   SetScale(1, 1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/button.h"
-#include "platform/shadow.h"
+#include "platform/colour.h"
 #include "platform/sound.h"
 
 class TMenu {

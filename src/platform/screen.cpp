@@ -3,6 +3,7 @@
 
 #include "platform/draw.h"
 #include "platform/game.h"
+#include "platform/sprite.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
   (void)precache;  // textures are made when a picture loads
@@ -10,9 +11,8 @@ void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
 }
 
 void TScreen::HeaderLoad(const std::string& path, float x, float y) {
-  (void)path;
-  (void)x;
-  (void)y;
+  auto picture = LoadImageOrExit(Game.ImagePath + path + Ext, -1);
+  Header = TSprite::Create(TGameImage::CreateFromImage(picture, path, 1), x, y, 0);
 }
 
 void TScreen::ResetStops() {
@@ -43,6 +43,7 @@ void TScreen::Logic() {}
 void TScreen::Draw() {
   Cls();
   if (Image) DrawImage(*Image, 512, 384, 0);
+  if (Header) Header->Draw();
 }
 
 void TScreen::SetEscDestination() { Game.DestinationTScreen = &Game.ExitScreen; }

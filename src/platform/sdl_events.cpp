@@ -116,3 +116,8 @@ void StartTextInput(bool on) {
   else
     SDL_StopTextInput();
 }
+
+bool TGame::HasFocus() const {
+  SDL_Window* w = sdl::Window();
+  return !w || Backend != BackendKind::Window || (SDL_GetWindowFlags(w) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/display.h"
 #include "platform/log.h"
 #include "platform/sdl_context.h"
 
@@ -116,3 +117,12 @@ void CloseWindow() {
   window = nullptr;
 }
 }  // namespace sdl
+
+bool ReadDesktopSize(int& w, int& h) {
+  if (!sdl::InitVideo()) return false;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+  w = mode.w;
+  h = mode.h;
+  return true;
+}

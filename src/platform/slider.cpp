@@ -55,7 +55,7 @@ int TSlider::Manage() {
 }
 
 void TSlider::Draw() {
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetColor(255, 255, 255);
   SetBlend(BLEND_ALPHA);
   SetRotation(0);

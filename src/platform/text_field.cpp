@@ -66,7 +66,7 @@ int TTextField::CaretVisible() const { return std::fmod(CaretClock, 2 * kBlinkTi
 
 void TTextField::Draw(float x, float y, float alpha) {
   TImageFont* font = FontOrDefault(Font);
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetImageFont(font);
   SetBlend(BLEND_ALPHA);
   SetRotation(0);

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/color.h"
-#include "platform/shadow.h"
+#include "platform/colour.h"
 
 class TImageFont;
 class TKeyboard;

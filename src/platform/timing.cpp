@@ -21,6 +21,7 @@ void UseVirtualClock(bool on) {
 
 bool VirtualClockActive() { return virtualClock; }
 void AdvanceVirtualClock(double ms) { virtualNowMs += ms; }
+double VirtualClockNow() { return virtualNowMs; }
 
 void SleepMs(int ms) {
   if (virtualClock)

@@ -5,3 +5,4 @@ void SleepMs(int ms);
 void UseVirtualClock(bool on);
 bool VirtualClockActive();
 void AdvanceVirtualClock(double ms);
+double VirtualClockNow();

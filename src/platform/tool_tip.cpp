@@ -52,7 +52,7 @@ void TToolTip::Draw() {
   float bgH = Background ? static_cast<float>(Background->h) : 0.0f;
   float px = Game.Mouse.GetX() + OffsetX;
   float py = AlwaysAbove ? Game.Mouse.GetY() - Gap - bgH : Game.Mouse.GetY() + Gap;
-  TDrawStateScope keep;
+  DrawStateScope keep;
   SetColor(255, 255, 255);
   SetBlend(BLEND_ALPHA);
   SetRotation(0);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/colour.h"
 #include "platform/game_image.h"
 #include "platform/label.h"
 

@@ -25,16 +25,6 @@ TEST(FileNameSafe, Characters) {
   for (const CharCase& c : cases) EXPECT_EQ(MakeCharsFileNameSafe(c.c, c.text), c.allowed) << c.c << " after '" << c.text << "'";
 }
 
-TEST(FileNameSafe, WholeNames) {
-  struct Case {
-    const char* name;
-    int safe;
-  };
-  for (const Case& c : {Case{"Bob", 1}, Case{"Mary Ann", 1}, Case{"v1.2", 1}, Case{"", 0}, Case{".hidden", 0},
-                        Case{"..", 0}, Case{" lead", 0}, Case{"a/b", 0}, Case{"../x", 0}, Case{"tab\tname", 0}})
-    EXPECT_EQ(IsFileNameSafe(c.name), c.safe) << c.name;
-}
-
 class TextInputTest : public UiTest {
  protected:
   std::shared_ptr<TDialogTextInput> Open(bool withCancel) {
@@ -105,11 +95,18 @@ TEST_F(TextInputTest, EnterConfirmsAndTheTextStaysReadable) {
   EXPECT_EQ(d->Text, "Holly");
 }
 
-TEST_F(TextInputTest, AnEmptyTextIsNeverAccepted) {
-  auto d = Open(false);
+TEST_F(TextInputTest, TrailingSpacesAndDotsGoAndAnEmptyTextIsNeverAccepted) {
+  auto named = Open(false);
+  Type(*named, "Holly. .");
   Press(VK_RETURN);
-  Step(*d);
-  EXPECT_EQ(d->Active, 1);
+  Step(*named);
+  EXPECT_EQ(named->CloseResult, 1);
+  EXPECT_EQ(named->Text, "Holly");
+
+  auto empty = Open(false);
+  Press(VK_RETURN);
+  Step(*empty);
+  EXPECT_EQ(empty->Active, 1);
 }
 
 TEST_F(TextInputTest, ARefusedTextShowsTheErrorDialogAndKeepsTheInputOpen) {

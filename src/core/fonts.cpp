@@ -1,0 +1,40 @@
+#include "core/fonts.h"
+
+#include "core/game_text.h"
+#include "platform/game.h"
+#include "platform/strings.h"
+
+std::shared_ptr<TImageFont> XXLargeButtonFont, XLargeButtonFont, MainButtonFont, SmallButtonFont, WildcardFont;
+TColor FontColour, FontMouseOverColour;
+std::map<std::string, std::shared_ptr<TImageFont>> FontMap;
+
+namespace {
+constexpr int kBoldSmoothed = FONT_BOLD | FONT_SMOOTH;
+
+std::shared_ptr<TImageFont> MakeFont(const std::string& file, int size, const std::string& name) {
+  auto font = TImageFont::LoadOrExit(Game.FontPath + file, size, kBoldSmoothed);
+  font->name = name;
+  return font;
+}
+}  // namespace
+
+int LoadFonts() {
+  TTextMap table = LoadGameText("fontSize.xml");
+  std::string file = table.Find("FILENAME");
+  XXLargeButtonFont = MakeFont(file, StrToInt(table.Find("XXLargeButtonFont")), "XXLargeButtonFont");
+  XLargeButtonFont = MakeFont(file, StrToInt(table.Find("XLargeButtonFont")), "XLargeButtonFont");
+  MainButtonFont = MakeFont(file, StrToInt(table.Find("MainButtonFont")), "MainButtonFont");
+  SmallButtonFont = MakeFont(file, StrToInt(table.Find("SmallButtonFont")), "SmallButtonFont");
+  WildcardFont = MakeFont("wild.ttf", StrToInt(table.Find("WILDFONT")), "WildcardFont");
+  FontColour = TColor(StrToInt(table.Find("red")), StrToInt(table.Find("green")), StrToInt(table.Find("blue")), 1.0f);
+  FontMouseOverColour = TColor(StrToInt(table.Find("mouseOverRed")), StrToInt(table.Find("mouseOverGreen")),
+                               StrToInt(table.Find("mouseOverBlue")), 1.0f);
+  for (const auto& font : {XXLargeButtonFont, XLargeButtonFont, MainButtonFont, SmallButtonFont, WildcardFont})
+    FontMap[UpperCase(font->name)] = font;
+  return 0;
+}
+
+std::shared_ptr<TImageFont> FindFont(const std::string& name) {
+  auto found = FontMap.find(UpperCase(name));
+  return found == FontMap.end() ? nullptr : found->second;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The five image fonts, the two default caption colours, and the fonts by name for the menu
+// and layout files.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/colour.h"
+#include "platform/image_font.h"
+
+extern std::shared_ptr<TImageFont> XXLargeButtonFont, XLargeButtonFont, MainButtonFont, SmallButtonFont, WildcardFont;
+extern TColor FontColour, FontMouseOverColour;
+// Upper-cased font name to font.
+extern std::map<std::string, std::shared_ptr<TImageFont>> FontMap;
+
+// Builds the fonts and colours from "fontSize.xml"; a missing or empty key is fatal.
+int LoadFonts();
+// The font of that name in any case; nullptr when unknown.
+std::shared_ptr<TImageFont> FindFont(const std::string& name);

@@ -1,0 +1,28 @@
+#pragma once
+// The shared images and sounds named in the two resource manifests, loaded once at start-up
+// behind the loading screen, plus the lists of table music and backgrounds.
+#include <array>
+#include <string>
+
+#include "platform/game_image.h"
+
+class TImageBank;
+
+constexpr int kMaxListedFiles = 30;
+extern std::array<std::string, kMaxListedFiles> MusicTracks;
+extern std::array<std::string, kMaxListedFiles> Backgrounds;
+extern int MusicTrackMaxIndex;
+extern ImagePtr MousePointImage;
+
+int LoadGameResources();
+int SetupLoadingScreen();
+int CountLoadingSteps();
+int LoadSoundsXML(int moveBar);
+int LoadImagesXML(int moveBar);
+// Sub-images of a Sparrow atlas under their own names; with makeAnim also a whole-picture
+// entry whose frames are the sub-images in file order.
+int LoadSparrowAtlas(TImageBank& bank, const std::string& fileName, int midHandle, int makeAnim,
+                     const std::string& entryName);
+// The names of the files in `folder` with exactly the extension `ext`, without it, in name
+// order; at most kMaxListedFiles, the rest logged.
+int ListFilesInto(const std::string& folder, const std::string& ext, std::array<std::string, kMaxListedFiles>& list);

@@ -1,0 +1,12 @@
+#pragma once
+// The snowman mini-game.
+#include "minigames/mini_game_screen.h"
+
+class TMiniAssembleSnowman : public TMiniGameScreen {
+ public:
+  TMiniAssembleSnowman() : TMiniGameScreen("snowman") {}
+};
+
+// The one instance, created by the start-up and reached by name everywhere.
+extern TMiniAssembleSnowman* MiniAssembleSnowmanPtr;
+#define MiniAssembleSnowman (*MiniAssembleSnowmanPtr)

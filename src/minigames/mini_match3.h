@@ -1,0 +1,12 @@
+#pragma once
+// The match-3 mini-game.
+#include "minigames/mini_game_screen.h"
+
+class TMiniMatch3 : public TMiniGameScreen {
+ public:
+  TMiniMatch3() : TMiniGameScreen("match3") {}
+};
+
+// The one instance, created by the start-up and reached by name everywhere.
+extern TMiniMatch3* MiniMatch3Ptr;
+#define MiniMatch3 (*MiniMatch3Ptr)

@@ -1,0 +1,67 @@
+#include "platform/loading_screen.h"
+
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/game.h"
+#include "platform/strings.h"
+
+namespace {
+ImagePtr Optional(const std::string& path) {
+  if (!FileExists(path)) return nullptr;
+  return TGameImage::CreateFromImage(LoadImageOrExit(path, FILTEREDIMAGE), path, 1);
+}
+
+std::string Variant(const std::string& file, const std::string& word) {
+  std::string ext = ExtractExtension(file);
+  return ext.empty() ? file + word : file.substr(0, file.size() - ext.size() - 1) + word + "." + ext;
+}
+}  // namespace
+
+void TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar, const std::string& picture,
+                                 float pictureX, float pictureY, float barY, int, const std::string&) {
+  const std::string& folder = Game.ImagePath;
+  background_ = background.empty() ? nullptr : Optional(folder + background);
+  bar_ = Optional(folder + bar);
+  barEmpty_ = Optional(folder + Variant(bar, "empty"));
+  barFinal_ = Optional(folder + Variant(bar, "final"));
+  picture_ = picture.empty() ? nullptr : Optional(folder + picture);
+  pictureX_ = pictureX;
+  pictureY_ = pictureY;
+  barY_ = barY;
+  done_ = 0;
+}
+
+void TLoadingScreen::SetSteps(int n) { steps_ = n > 0 ? n : 1; }
+
+void TLoadingScreen::Step() {
+  if (done_ < steps_) ++done_;
+  Game.PumpEvents();
+  DrawNow();
+}
+
+void TLoadingScreen::Draw() {
+  Cls();
+  ResetDrawState();
+  if (background_) DrawImage(*background_, 512, 384);
+  if (picture_) DrawImage(*picture_, pictureX_, pictureY_);
+  if (!bar_) return;
+  float left = pictureX_ - bar_->w2, top = barY_ - bar_->h2;
+  if (done_ >= steps_ && barFinal_) {
+    DrawImage(*barFinal_, pictureX_, barY_);
+    return;
+  }
+  if (barEmpty_) DrawImage(*barEmpty_, pictureX_, barY_);
+  float share = static_cast<float>(done_) / static_cast<float>(steps_);
+  DrawImagePart(*bar_, left, top, 0, 0, bar_->w * share, static_cast<float>(bar_->h));
+}
+
+void TLoadingScreen::DrawNow() {
+  Draw();
+  Flip(1);
+}
+
+void TLoadingScreen::Logic() {
+  if (Game.Fading() || !Destination) return;
+  Game.DestinationTScreen = Destination;
+  Game.GameFade.Init(Game.FadeTime, 1, nullptr, 1, 0, nullptr);
+}

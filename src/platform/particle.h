@@ -1,0 +1,111 @@
+#pragma once
+// One particle: an image (or a text in an image font) that moves by speed and gravity or along
+// an eased tween, spins, scales, wobbles, fades and dies. Lists update and draw them; a
+// particle made with CreateSpecial belongs to no list until it is added to one.
+//
+// Once a tween has arrived, DestinationReached is called on every tick the particle lives,
+// so callbacks that must act once guard on the alpha: nothing here touches the alpha of a
+// particle without a fade, and a fade that starts lowers it in the very next update.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/fade_envelope.h"
+#include "platform/game_image.h"
+#include "platform/sine_counter.h"
+
+class TImageFont;
+class TParticle;
+using ParticlePtr = std::shared_ptr<TParticle>;
+using ParticleCallback = std::function<void(TParticle&)>;
+
+class TParticle {
+ public:
+  // fadeMs: a linear fade-out from the start (0 none). rotate: the spin direction factor.
+  // Rotation and scale speeds are per tick. lifeMs: the particle dies at that age (0 never).
+  // sine: a horizontal wobble about the stored centre. text: drawn instead of the image.
+  static ParticlePtr CreateSpecial(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity,
+                                   float fadeMs, int lightBlend, float rotate, float rotationSpeed, float scale,
+                                   float scaleSpeed, float lifeMs = 0, int sine = 0, const std::string& text = "");
+
+  // Replaces any fade with an envelope starting now: from alpha 0 up to maxAlpha over inMs,
+  // maxAlpha for holdMs, down to 0 over outMs; the particle dies when it ends.
+  void SetFade(float inMs, float holdMs, float outMs);
+  // Holds the particle (not moved, not drawn) for ms; DelayCounter itself counts ticks.
+  void SetDelay(float ms);
+  // Phases replace the motion and fade when each begins; the last one's values stay.
+  void AddPhase(float lengthMs, float phaseDx, float phaseDy, float phaseRotationSpeed, float phaseScaleSpeed,
+                float fadeInMs, float fadeHoldMs, float fadeOutMs);
+  void StartPhases();
+  void StoreCentreCoords();
+  // Removed at the end of the current update; not drawn any more.
+  void Kill() { dead_ = true; }
+  int Dead() const { return dead_; }
+
+  // One tick: delay, motion (UserMove, tween or speed), wobble, spin and scale, fade, life,
+  // bounds, phases.
+  void Update();
+  void Draw(float offsetX) const;
+
+  float x = 0, y = 0;
+  float Alpha = 1.0f, maxAlpha = 1.0f;
+  TColor Color;
+  TColor TextColor;
+  TImageFont* Font = nullptr;  // null: the current image font
+  ImagePtr image;
+  int frame = 0;
+  std::string text;
+  float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
+  float dx = 0, dy = 0, ygravity = 0;
+  int lightBlend = 0;
+  float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
+  float lifeLength = 0;  // ticks, 0 = no limit
+  float age = 0;         // ticks since the delay ended
+
+  int Data1 = 0;
+  std::shared_ptr<void> DataObject;  // kept alive with the particle
+
+  // The tween runs while moveSpeed > 0: tweenTimer += moveSpeed per tick, eased per axis.
+  // Kinds: 1 smooth, 2 slow start, 3 slow end, 4 quadratic in-out, 5 quintic in-out; any other
+  // acts as 1. With tweenScale the scale follows startScale -> endScale with the x ease.
+  float startX = 0, startY = 0, endX = 0, endY = 0;
+  float moveSpeed = 0, tweenTimer = 0;
+  int tweenTypeX = 1, tweenTypeY = 1;
+  int tweenScale = 0;
+  float startScale = 1.0f, endScale = 1.0f;
+
+  float DelayCounter = 0;  // ticks
+  float FadeLength = 0, FadeCounter = 0;  // ticks
+  int NoOutOfBounds = 0;
+
+  int sine = 0;
+  float centreX = 0, centreY = 0;
+  TSineCounter SineCounter;
+  float sineAmount = 15.0f;
+  int sineDirection = 0;  // non-zero: the wobble starts to the left
+
+  ParticleCallback DestinationReached;
+  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
+
+ private:
+  struct Phase {
+    float length;  // ticks
+    float dx, dy, rotationSpeed, scaleSpeed;
+    float fadeIn, fadeHold, fadeOut;  // ms
+  };
+  void MoveBuiltIn();
+  void Wobble();
+  void Fade();
+  bool OutsideWindow() const;
+  void ApplyPhase(bool first);
+  void ManagePhases();
+
+  bool dead_ = false;
+  float wobble_ = 0;  // the wobble offset now added to x
+  TFadeEnvelope envelope_;
+  std::vector<Phase> phases_;
+  int phase_ = -1;  // -1 until StartPhases
+  float phaseCounter_ = 0;
+};

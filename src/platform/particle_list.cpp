@@ -1,0 +1,35 @@
+// Particle lists.
+#include "platform/particle_list.h"
+
+#include <vector>
+
+#include "platform/draw_state_scope.h"
+
+TParticleList* ParticlesPtr = nullptr;
+
+ParticlePtr TParticleList::AddNew(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity,
+                                  float fadeMs, int lightBlend, float rotate, float rotationSpeed, float scale,
+                                  float scaleSpeed, float lifeMs, int addFirst, int sine, const std::string& text) {
+  ParticlePtr p = TParticle::CreateSpecial(x, y, image, dx, dy, ygravity, fadeMs, lightBlend, rotate, rotationSpeed,
+                                           scale, scaleSpeed, lifeMs, sine, text);
+  if (addFirst)
+    particles_.push_front(p);
+  else
+    particles_.push_back(p);
+  return p;
+}
+
+void TParticleList::Add(const ParticlePtr& particle) {
+  if (particle) particles_.push_back(particle);
+}
+
+void TParticleList::Manage() {
+  std::vector<ParticlePtr> walk(particles_.begin(), particles_.end());
+  for (const ParticlePtr& p : walk) p->Update();
+  particles_.remove_if([](const ParticlePtr& p) { return p->Dead(); });
+}
+
+void TParticleList::Draw(float offsetX) {
+  DrawStateScope saved;
+  for (const ParticlePtr& p : particles_) p->Draw(offsetX);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The card table.
+#include "platform/screen.h"
+
+class TGameScreen : public TScreen {
+ public:
+  TGameScreen() : TScreen("game") {}
+  // 0 for the level game, 1-3 for the free-play variants.
+  int miniGameMode = 0;
+  // True while the round-end animation runs (the close of the window is refused then).
+  bool OutroAnimRunning() const { return false; }
+};
+
+// The one instance, created by the start-up and reached by name everywhere.
+extern TGameScreen* GameScreenPtr;
+#define GameScreen (*GameScreenPtr)

@@ -1,0 +1,91 @@
+// Splash pictures: which files show in which order, their timing, skipping, and bad folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/splash_screen.h"
+#include "platform/date_time.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+#include "platform/timing.h"
+#include "support/headless_game.h"
+
+namespace {
+
+class Splash : public ::testing::Test {
+ protected:
+  HeadlessGame h;
+  std::string folder;
+  void SetUp() override {
+    Game.DataPrefix = h.home() + "/";
+    folder = h.home() + "/data/splash/";
+    std::filesystem::create_directories(folder);
+    Picture("Quillmoor.png");
+  }
+  void TearDown() override { UseVirtualClock(true); }
+  void Picture(const std::string& name) {
+    Pixmap p;
+    p.w = 8;
+    p.h = 4;
+    p.rgba.assign(8 * 4 * 4, 200);
+    ASSERT_TRUE(SavePng(folder + name, p));
+  }
+  // The pictures drawn, in order, each named once however many frames it took.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    for (const DrawRecord& d : h.draws)
+      if (d.op == "image" && (names.empty() || names.back() != d.image)) names.push_back(d.image);
+    return names;
+  }
+};
+
+TEST_F(Splash, PortalPicturesThenTheMakerEachTakingFiveSeconds) {
+  Picture("portal.png");
+  Picture("portal1.jpg");  // a PNG under a .jpg name: formats go by signature
+  double start = VirtualClockNow();
+  ShowSplashScreens();
+  std::vector<std::string> expected{folder + "portal.png", folder + "portal1.jpg", folder + "Quillmoor.png"};
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_NEAR(VirtualClockNow() - start, 3 * 5000, 3 * 30);
+}
+
+TEST_F(Splash, AMissingFolderShowsOnlyTheMaker) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  Picture("Quillmoor.png");
+  ShowSplashScreens();
+  EXPECT_EQ(Shown(), std::vector<std::string>{folder + "Quillmoor.png"});
+}
+
+TEST_F(Splash, EveryEntryNamingPortalCountsSoAMissingPictureIsFatal) {
+  Picture("portal.png");
+  WriteFileAtomic(folder + "portal_readme.txt", "x");
+  StartedFlag = 1;
+  try {
+    ShowSplashScreens();
+    ADD_FAILURE();
+  } catch (const FatalErrorSeen& e) {
+    EXPECT_EQ(std::string(e.what()), "Error loading bitmap " + folder + "portal1.jpg");
+  }
+  StartedFlag = 0;
+}
+
+TEST_F(Splash, AKeyDuringTheFadeInEndsThatPictureAtOnce) {
+  Picture("portal.png");
+  double start = VirtualClockNow();
+  bool pressed = false;
+  SetMillisecsSource([&] {
+    double now = VirtualClockNow();
+    if (!pressed && now - start > 300) {
+      pressed = true;
+      Game.Keys.Press(VK_SPACE, false);
+    }
+    return static_cast<uint64_t>(now);
+  });
+  ShowSplashScreens();
+  EXPECT_NEAR(VirtualClockNow() - start, 300 + 5000, 60) << "the first picture ends, the maker's runs in full";
+  EXPECT_EQ(Shown().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The band: every voice of the arrangements and how it plays one note.
+#include "clip.h"
+#include "prng.h"
+
+enum class Instrument {
+    MusicBox,
+    Celesta,
+    Glockenspiel,
+    Handbell,
+    Pizzicato,
+    Harp,
+    Pad,
+    Whistle,
+    SleighBells,  // pitch ignored
+    WoodTick,
+};
+
+void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, Prng& prng);

@@ -1,0 +1,12 @@
+#pragma once
+// A plucked string (Karplus-Strong): the pizzicato bass and the harp-like runs.
+#include "clip.h"
+#include "prng.h"
+
+struct PluckTone {
+    double t60;        // ring time
+    double softness;   // 0 bright .. 1 dull pluck
+    double bodyHz;     // the body's lowpass: low for a bass, open for a harp
+};
+
+void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, Prng& prng);

@@ -1,0 +1,15 @@
+#pragma once
+// Checks the level list of the map: root "levels", one "level" element per map slot with the
+// id of its position, a name, a marker on the visible map apart from the others, and star
+// prices a player can reach; the unused last slot sits off the map.
+#include <string>
+
+class LevelListChecker {
+ public:
+  static constexpr int kSlots = 25;
+  // Markers must be at least this far apart: the first slot wins where hit boxes overlap.
+  static constexpr int kMarkerSpacing = 70;
+
+  // The number of problems found, each printed on stderr.
+  static int Check(const std::string& path);
+};
