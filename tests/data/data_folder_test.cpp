@@ -1,0 +1,70 @@
+// The shipped data folder, read through the game's own readers: every manifest, text table,
+// font and level loads, and every name the code asks for is there.
+#include <gtest/gtest.h>
+
+#include "core/fonts.h"
+#include "core/game_text.h"
+#include "core/resources.h"
+#include "platform/files.h"
+#include "platform/image_bank.h"
+#include "platform/sound_bank.h"
+#include "platform/xml.h"
+#include "support/headless_game.h"
+
+namespace {
+
+class ShippedData : public ::testing::Test {
+ protected:
+  HeadlessGame h;
+  TImageBank images{""};
+  TSoundBank sounds{""};
+
+  void SetUp() override {
+    std::string data = std::string(GLIMMER_TEST_DATA_DIR) + "/../";
+    Game.DataPrefix = data;
+    Game.ImagePath = data + "Data/graphics/";
+    Game.SoundPath = data + "Data/sound/";
+    Game.MusicPath = data + "Data/music/";
+    Game.MenuPath = data + "Data/menus/";
+    Game.FontPath = data + "data/fonts/";
+    images.Folder = Game.ImagePath;
+    sounds.Folder = Game.SoundPath;
+    ImageBankPtr = &images;
+    SoundBankPtr = &sounds;
+  }
+  void TearDown() override {
+    ImageBankPtr = nullptr;
+    SoundBankPtr = nullptr;
+  }
+};
+
+TEST_F(ShippedData, TextsFontsAndManifestsLoad) {
+  Text = LoadAllText();
+  EXPECT_TRUE(MainButtonFont && WildcardFont);
+  LoadSoundsXML(0);
+  LoadImagesXML(0);
+  for (const char* name : {"mousePointImage", "heartImage", "diamondImage", "clubImage", "spadeImage", "particle1",
+                           "particle2", "cards1", "backcard", "glowcard", "cardObjective1", "cardObjective2",
+                           "cardObjectiveParticle", "coins"})
+    EXPECT_TRUE(images.Find(name, 1)) << name;
+  EXPECT_EQ(images.Find("cards1")->FrameCount(), 52);
+  EXPECT_TRUE(Game.PausedImage) << "the manifest marks a pause picture";
+}
+
+TEST_F(ShippedData, StartUpPicturesAndListsArePresent) {
+  for (const char* path : {"data/splash/Quillmoor.png", "data/graphics/gui/loadingbar.png", "data/graphics/text/loading.png",
+                           "data/sound/buttonMO.ogg", "data/sound/buttonclick.ogg", "data/music/title.ogg",
+                           "data/music/levelselect.ogg"})
+    EXPECT_TRUE(FileExists(ResolvePath(Game.DataPrefix + path))) << path;
+  std::array<std::string, kMaxListedFiles> list;
+  EXPECT_GE(ListFilesInto(Game.MusicPath + "game/", "ogg", list), 2);
+  EXPECT_EQ(ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", list), 26) << "1..25 and the store";
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_TRUE(FileExists(ResolvePath(Game.ImagePath + "cards/backcard" + std::to_string(n) + ".png"))) << n;
+  for (int n = 1; n <= 3; ++n) {
+    TxmlDoc atlas;
+    EXPECT_TRUE(atlas.parseFile(Game.ImagePath + "cards/cards" + std::to_string(n) + ".xml")) << n;
+  }
+}
+
+}  // namespace

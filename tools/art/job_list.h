@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "output.h"
+
+// One unit of work for the drawing threads: usually one file, sometimes a small family.
+struct Job {
+  std::string name;
+  std::function<void(Output&)> run;
+};
+using JobList = std::vector<Job>;
+
+void add_startup_art(JobList& jobs);
+void add_pointer_art(JobList& jobs);
+void add_card_faces(JobList& jobs);
+void add_card_backs(JobList& jobs);
+void add_special_cards(JobList& jobs);
+void add_blocker_art(JobList& jobs);
+void add_hud_art(JobList& jobs);
+void add_banner_art(JobList& jobs);
+void add_powerup_art(JobList& jobs);
+void add_dialog_art(JobList& jobs);
+void add_button_art(JobList& jobs);
+void add_backgrounds(JobList& jobs);

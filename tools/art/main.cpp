@@ -1,0 +1,61 @@
+// Draws every picture of the game's data folder at build time.
+//   glimmer_art <data folder> <contact sheet .png>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fonts.h"
+#include "job_list.h"
+#include "output.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data folder> <contact sheet.png>\n", argv[0]);
+    return 2;
+  }
+  load_fonts();
+  JobList jobs;
+  // The big scenes first, so no thread is left drawing a background alone at the end.
+  add_backgrounds(jobs);
+  add_startup_art(jobs);
+  add_pointer_art(jobs);
+  add_card_faces(jobs);
+  add_card_backs(jobs);
+  add_special_cards(jobs);
+  add_blocker_art(jobs);
+  add_hud_art(jobs);
+  add_banner_art(jobs);
+  add_powerup_art(jobs);
+  add_dialog_art(jobs);
+  add_button_art(jobs);
+
+  Output output(argv[1]);
+  std::atomic<size_t> next{0};
+  std::mutex failure_mutex;
+  std::string failure;
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        jobs[i].run(output);
+      } catch (const std::exception& e) {
+        std::lock_guard lock(failure_mutex);
+        failure += jobs[i].name + ": " + e.what() + "\n";
+      }
+    }
+  };
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "art generation failed:\n%s", failure.c_str());
+    return 1;
+  }
+  output.sheet().write(argv[2]);
+  return 0;
+}
