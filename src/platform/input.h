@@ -3,6 +3,7 @@
 // A hit is seen in exactly one logic tick: hits pumped before a frame are seen by that frame's
 // first tick and cleared at the end of it; a frame that runs no tick keeps them.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -70,8 +71,11 @@ class TMousePointer {
   void Release(int button);
   void EndTick();
   void Flush();
+  // Counts the ticks ended so far, so widgets can tell "this tick" from an earlier one.
+  uint64_t TickSerial() const { return tickSerial_; }
 
  private:
+  uint64_t tickSerial_ = 0;
   float x_ = 512, y_ = 384, lastX_ = 512, lastY_ = 384;
   int hitMask_ = 0, downMask_ = 0;
   int shown_ = 1;
@@ -82,3 +86,6 @@ class TMousePointer {
 
 // SDL key names ("Escape", "Return", "A") to virtual-key codes; 0 when unmapped.
 int VirtualKeyFromName(const std::string& name);
+
+// Lets the window deliver typed text; on only while a text field takes input.
+void StartTextInput(bool on);

@@ -32,6 +32,7 @@ void TMousePointer::Press(int button) {
 void TMousePointer::Release(int button) { downMask_ &= ~Bit(button); }
 
 void TMousePointer::EndTick() {
+  ++tickSerial_;
   hitMask_ = 0;
   speedX = x_ - lastX_;
   speedY = y_ - lastY_;

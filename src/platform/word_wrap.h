@@ -1,0 +1,10 @@
+#pragma once
+// Breaking text into lines that fit a width in an image font.
+#include <string>
+#include <vector>
+
+class TImageFont;
+
+// Wraps each line at spaces so that no line is wider than `width` pixels in `font`; a word
+// wider than the width stands alone on its line. A width of 0 or no font leaves the lines.
+std::vector<std::string> WordWrap(const std::vector<std::string>& lines, int width, TImageFont* font);
