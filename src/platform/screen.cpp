@@ -3,6 +3,7 @@
 
 #include "platform/draw.h"
 #include "platform/game.h"
+#include "platform/menu.h"
 #include "platform/sprite.h"
 
 void TScreen::ImageLoad(const std::string& file, int flags, int precache) {
@@ -38,12 +39,15 @@ void TScreen::Kill() {
   Menu.reset();
 }
 
-void TScreen::Logic() {}
+void TScreen::Logic() {
+  if (Menu) Menu->Manage(0, 0);
+}
 
 void TScreen::Draw() {
   Cls();
   if (Image) DrawImage(*Image, 512, 384, 0);
   if (Header) Header->Draw();
+  if (Menu) Menu->Draw(0, 0);
 }
 
 void TScreen::SetEscDestination() { Game.DestinationTScreen = &Game.ExitScreen; }
