@@ -74,6 +74,7 @@ class TCard : public TSprite {
   float coverAlpha = 1.0f;
   int coverFrame = 0;
   ImagePtr coverImage;
+  // A delayed cover, not used by anything yet.
   float coverDelay = 0;
   int coverMaxDelay = 4;
   int break_ = 0;

@@ -92,7 +92,7 @@ void TLevel::Manage() {
   const std::shared_ptr<THolder> piles[] = {deck, gameCardPile, discardPile, movingPile};
   for (const std::shared_ptr<THolder>& pile : piles)
     if (pile) pile->Manage();
-  if (enableCheckOverlapTimer == 0) return;
+  if (enableCheckOverlapTimer == 0 || !gameCardPile) return;
   checkOverlapTimer += Delta;
   if (checkOverlapTimer > kCheckOverlapDelay && !isGamePileMoving()) {
     checkOverlapTimer = 0;

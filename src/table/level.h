@@ -13,7 +13,7 @@
 #include "table/moving_card_pile.h"
 
 class TxmlNode;
-struct LevelSlot;
+struct TLevelSlot;
 
 class TLevel {
  public:
@@ -53,5 +53,5 @@ class TLevel {
  private:
   void PlacePiles();
   void Deal(const TxmlNode& root, const std::string& path);
-  void DealSlot(const LevelSlot& slot);
+  void DealSlot(const TLevelSlot& slot);
 };

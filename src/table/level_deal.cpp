@@ -15,15 +15,15 @@ constexpr float kDealSpeed = 0.005f;
 
 // A slot decoration in the order the deal applies them; the last blocker wins the sprite.
 struct Decoration {
-  int LevelSlot::*flag;
+  int TLevelSlot::*flag;
   bool isBlocker;
   int kind;  // 1..5
 };
 constexpr Decoration kDecorations[] = {
-    {&LevelSlot::blocker3, true, 3},    {&LevelSlot::unblocker3, false, 3}, {&LevelSlot::blocker4, true, 4},
-    {&LevelSlot::unblocker4, false, 4}, {&LevelSlot::blocker2, true, 2},    {&LevelSlot::unblocker2, false, 2},
-    {&LevelSlot::unblocker1, false, 1}, {&LevelSlot::blocker1, true, 1},    {&LevelSlot::unblocker5, false, 5},
-    {&LevelSlot::blocker5, true, 5},
+    {&TLevelSlot::blocker3, true, 3},    {&TLevelSlot::unblocker3, false, 3}, {&TLevelSlot::blocker4, true, 4},
+    {&TLevelSlot::unblocker4, false, 4}, {&TLevelSlot::blocker2, true, 2},    {&TLevelSlot::unblocker2, false, 2},
+    {&TLevelSlot::unblocker1, false, 1}, {&TLevelSlot::blocker1, true, 1},    {&TLevelSlot::unblocker5, false, 5},
+    {&TLevelSlot::blocker5, true, 5},
 };
 
 const ImagePtr& BlockerImage(const TCard& card, int kind) {
@@ -49,7 +49,7 @@ void FaceUp(TCard& card) {
   card.ScaleX = 1;
 }
 
-void CopyFlags(TCard& card, const LevelSlot& slot) {
+void CopyFlags(TCard& card, const TLevelSlot& slot) {
   card.chefHat = slot.chef;
   card.blocker3 = slot.blocker3;
   card.unblocker3 = slot.unblocker3;
@@ -73,7 +73,7 @@ void BlockerPoint(const TCard& card, int kind, float& bx, float& by) {
   by = static_cast<float>(card.oy + card.h2 * CosDeg(card.Rotation));
 }
 
-void Decorate(TCard& card, const LevelSlot& slot, bool twin) {
+void Decorate(TCard& card, const TLevelSlot& slot, bool twin) {
   if (slot.chef > 0) card.specialImage = card.chefImage;
   for (const Decoration& d : kDecorations) {
     if (slot.*d.flag <= 0) continue;
@@ -97,7 +97,7 @@ int DeckSlots(const TxmlNode& root) {
   for (const TxmlNode& child : root.getChildren()) {
     if (child.getName() != "cards") continue;
     for (const TxmlNode& node : child.getChildren())
-      if (!LevelSlot::Read(node).HoldsUnblocker()) ++count;
+      if (!TLevelSlot::Read(node).HoldsUnblocker()) ++count;
   }
   return count;
 }
@@ -114,12 +114,12 @@ void TLevel::Deal(const TxmlNode& root, const std::string& path) {
       // Its x and y are not used: the piles always sit in their own places.
       PlacePiles();
     } else if (child.getName() == "cards") {
-      for (const TxmlNode& node : child.getChildren()) DealSlot(LevelSlot::Read(node));
+      for (const TxmlNode& node : child.getChildren()) DealSlot(TLevelSlot::Read(node));
     }
   }
 }
 
-void TLevel::DealSlot(const LevelSlot& slot) {
+void TLevel::DealSlot(const TLevelSlot& slot) {
   CardPtr card, twin;
   if (slot.HoldsUnblocker()) {
     card = TCard::CreateCard("clubs", 1, 1, deck->image, deck->backImg);

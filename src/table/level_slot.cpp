@@ -3,10 +3,10 @@
 #include "platform/strings.h"
 #include "platform/xml.h"
 
-LevelSlot LevelSlot::Read(const TxmlNode& node) {
+TLevelSlot TLevelSlot::Read(const TxmlNode& node) {
   auto number = [&](const char* name) { return StrToInt(node.getAttribute(name)); };
   auto decimal = [&](const char* name) { return StrToFloat(node.getAttribute(name)); };
-  LevelSlot s;
+  TLevelSlot s;
   s.x = decimal("x");
   s.y = decimal("y");
   s.z = number("z");
@@ -26,6 +26,6 @@ LevelSlot LevelSlot::Read(const TxmlNode& node) {
   return s;
 }
 
-bool LevelSlot::HoldsUnblocker() const {
+bool TLevelSlot::HoldsUnblocker() const {
   return unblocker3 != 0 || unblocker4 != 0 || unblocker2 != 0 || unblocker1 != 0 || unblocker5 != 0;
 }

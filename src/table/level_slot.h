@@ -2,7 +2,7 @@
 // One card slot of a level layout file, as its attributes give it (absent or not a number: 0).
 class TxmlNode;
 
-struct LevelSlot {
+struct TLevelSlot {
   float x = 0, y = 0;
   int z = 0;
   float angle = 0;
@@ -11,7 +11,7 @@ struct LevelSlot {
   int blocker3 = 0, unblocker3 = 0, blocker4 = 0, unblocker4 = 0, blocker2 = 0, unblocker2 = 0;
   int blocker1 = 0, unblocker1 = 0, blocker5 = 0, unblocker5 = 0;
 
-  static LevelSlot Read(const TxmlNode& node);
+  static TLevelSlot Read(const TxmlNode& node);
   // The slot holds a new unblocker card instead of a card from the deck.
   bool HoldsUnblocker() const;
 };

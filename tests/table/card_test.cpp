@@ -446,7 +446,8 @@ class CardDraw : public Cards {
     h.draws.clear();
     card.Draw();
     std::vector<std::string> names;
-    for (const DrawRecord& d : h.draws) names.push_back(LowerCase(d.image) + (d.frame ? "#" + std::to_string(d.frame) : ""));
+    for (const DrawRecord& d : h.draws)
+      names.push_back(LowerCase(d.image) + (d.frame ? "#" + std::to_string(d.frame) : ""));
     return names;
   }
 };

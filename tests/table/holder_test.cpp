@@ -328,7 +328,10 @@ TEST_F(Landing, EveryLandingClearsTheOneShotFlagsAndAsksTheTableToDecideAgain) {
   screen.usingStoreItem[9] = 2;
   pile->Manage();
   EXPECT_EQ(screen.usingPepperGrinder, 0);
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(screen.usingStoreItem[i], i == 3 || i == 20 || i == 21 ? 0 : i == 9 ? 2 : 1) << i;
+  for (int i = 0; i < 25; ++i) {
+    const int expected = i == 3 || i == 20 || i == 21 ? 0 : i == 9 ? 2 : 1;
+    EXPECT_EQ(screen.usingStoreItem[i], expected) << i;
+  }
   EXPECT_EQ(resting->movex, 1);
 }
 

@@ -25,7 +25,8 @@ PolygonPtr Round(int n, float radius) {
   std::vector<TMyVector> corners;
   for (int i = 0; i < n; ++i) {
     const double a = 2 * std::numbers::pi * i / n;
-    corners.push_back(TMyVector::Create(static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))));
+    corners.push_back(
+        TMyVector::Create(static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))));
   }
   return TPolygon::CreateByVectorList(corners);
 }
@@ -95,7 +96,8 @@ TEST(Collide, TableOfOutlinePairs) {
       {"turned 90 beside upright, overlapping", CardAt(300, 300, 90), CardAt(300 + kW2 + kH2 - 6, 300), 1},
       {"half-size card inside a card", CardAt(300, 300), CardAt(300, 300, 0, kW2 / 2, kH2 / 2), 1},
       {"half-size card beyond the edge", CardAt(300, 300), CardAt(300 + kW2 + kW2 / 2, 300, 0, kW2 / 2, kH2 / 2), 0},
-      {"double-size card reaching over", CardAt(300, 300), CardAt(300 + 2 * kW2 + kW2 / 2, 300, 0, 2 * kW2, 2 * kH2), 1},
+      {"double-size card reaching over", CardAt(300, 300),
+       CardAt(300 + 2 * kW2 + kW2 / 2, 300, 0, 2 * kW2, 2 * kH2), 1},
   };
   for (const Pair& p : pairs) {
     EXPECT_EQ(p.a->Collide(*p.b), p.expected) << p.what;

@@ -130,7 +130,13 @@ int TableTest::SoundEvents(const std::string& op, const std::string& sound) cons
 std::vector<std::string> TableTest::LogLinesOf(const std::function<void()>& action) const {
   LogEnabled = 1;
   testing::internal::CaptureStdout();
-  action();
+  try {
+    action();
+  } catch (...) {
+    testing::internal::GetCapturedStdout();
+    LogEnabled = 0;
+    throw;
+  }
   const std::string out = testing::internal::GetCapturedStdout();
   LogEnabled = 0;
   // Each line is "DebugLog:" + time + " " + text; the text follows the first blank.
