@@ -1,7 +1,16 @@
 #pragma once
 // The card table.
+#include <array>
+#include <memory>
+#include <string>
+
 #include "core/player.h"
+#include "platform/game_image.h"
+#include "platform/particle_list.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
+
+class TLevel;
 
 class TGameScreen : public TScreen {
  public:
@@ -12,6 +21,33 @@ class TGameScreen : public TScreen {
   TPlayer Player;
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return false; }
+
+  // The round's table, and what its cards and piles read and set.
+  std::shared_ptr<TLevel> level;
+  int scattering = 0;  // the mix-up: 0 idle, 1 cards flying in, 2 flying back
+  int usingPepperGrinder = 0;
+  std::array<int, 25> usingStoreItem{};
+  float barMovement = 0, barAmount = 0;
+  int removeDiscardCard = 0;
+  SoundPtr cardlandSnd, cardFoundSnd, coinsFallingSnd;
+  ImagePtr coinImg, wildCardFoundImage, moneyFoundImage, pickFoundImage;
+  TParticleList SpecialcardParticles;
+
+  // The screen's own operations that the table calls.
+  virtual int ShowTutorial(int /*number*/, const std::string& /*text1*/, const std::string& /*text2*/) { return 0; }
+  virtual int IsMiniGameCard(const std::string& /*suit*/) { return 0; }
+  virtual int CreateCardScoreParticles(float /*x*/, float /*y*/, int /*points*/, int /*addToScore*/) { return 0; }
+  virtual int CreateMovingCardParticles(float /*x*/, float /*y*/, const ImagePtr& /*image*/, float /*rotation*/,
+                                        int /*pos*/) {
+    return 0;
+  }
+  virtual int CreateMovingSpecialCardParticles(float /*x*/, float /*y*/, const ImagePtr& /*image*/,
+                                               float /*rotation*/, int /*pos*/) {
+    return 0;
+  }
+  virtual int CreateWildCards() { return 0; }
+  // The rebuilt tray's token at that place starts below the screen and rises into it.
+  virtual void RaiseWildCardToken(int /*slot*/) {}
 };
 
 // The one instance, created by the start-up and reached by name everywhere.
