@@ -6,6 +6,7 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_hooks.h"
+#include "core/profile_hooks.h"
 #include "core/resources.h"
 #include "core/screen_objects.h"
 #include "core/splash_screen.h"
@@ -18,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/maths.h"
 #include "platform/particle_list.h"
+#include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
@@ -126,6 +128,7 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.Backend = backend;
   Game.SetWindowTitle(WindowTitle);
   int wide = DetectWideScreen(NormalScreenWidth, NormalScreenHeight, WideScreenWidth, WideScreenHeight, 1);
+  CreatedProfileHook = CreateProfileExtra;
   InitGameSetup("Quillmoor/" + Title, wide);
   Game.MaxLevels = 25;
   Game.FadeMouse = 1;

@@ -46,6 +46,15 @@ DrawRecord Record(const char* op) {
   return r;
 }
 
+// The current tint, alpha and blend onto one texture draw.
+void ApplyState(TextureDraw& d) {
+  d.r = Channel(state.r);
+  d.g = Channel(state.g);
+  d.b = Channel(state.b);
+  d.alpha = Clamp01(state.alpha);
+  d.blend = state.blend;
+}
+
 void Note(DrawRecord&& r) {
   if (DrawLog) DrawLog->push_back(std::move(r));
 }
@@ -122,11 +131,7 @@ void DrawImage(const TGameImage& image, float x, float y, int frame) {
   d.centreX = hx;
   d.centreY = hy;
   d.angle = state.rotation;
-  d.r = Channel(state.r);
-  d.g = Channel(state.g);
-  d.b = Channel(state.b);
-  d.alpha = Clamp01(state.alpha);
-  d.blend = state.blend;
+  ApplyState(d);
   renderer->DrawTexture(d);
 }
 
@@ -153,11 +158,7 @@ void DrawImagePart(const TGameImage& image, float x, float y, float sx, float sy
   d.dstY = y + screenStartY;
   d.dstW = static_cast<float>(iw);
   d.dstH = static_cast<float>(ih);
-  d.r = Channel(state.r);
-  d.g = Channel(state.g);
-  d.b = Channel(state.b);
-  d.alpha = Clamp01(state.alpha);
-  d.blend = state.blend;
+  ApplyState(d);
   renderer->DrawTexture(d);
 }
 

@@ -32,9 +32,7 @@ class Manifests : public ::testing::Test {
 
   void SetUp() override {
     root = h.home() + "/";
-    Game.DataPrefix = root;
-    Game.ImagePath = root + "Data/graphics/";
-    Game.SoundPath = root + "Data/sound/";
+    PointGameAt(root);
     images.Folder = Game.ImagePath;
     sounds.Folder = Game.SoundPath;
     ImageBankPtr = &images;

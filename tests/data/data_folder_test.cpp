@@ -21,12 +21,7 @@ class ShippedData : public ::testing::Test {
 
   void SetUp() override {
     std::string data = std::string(GLIMMER_TEST_DATA_DIR) + "/../";
-    Game.DataPrefix = data;
-    Game.ImagePath = data + "Data/graphics/";
-    Game.SoundPath = data + "Data/sound/";
-    Game.MusicPath = data + "Data/music/";
-    Game.MenuPath = data + "Data/menus/";
-    Game.FontPath = data + "data/fonts/";
+    PointGameAt(data);
     images.Folder = Game.ImagePath;
     sounds.Folder = Game.SoundPath;
     ImageBankPtr = &images;

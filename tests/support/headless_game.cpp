@@ -17,6 +17,15 @@ namespace {
 [[noreturn]] void ThrowFatal(const std::string& message) { throw FatalErrorSeen(message); }
 }  // namespace
 
+void PointGameAt(const std::string& prefix) {
+  Game.DataPrefix = prefix;
+  Game.ImagePath = prefix + "Data/graphics/";
+  Game.SoundPath = prefix + "Data/sound/";
+  Game.MusicPath = prefix + "Data/music/";
+  Game.MenuPath = prefix + "Data/menus/";
+  Game.FontPath = prefix + "data/fonts/";
+}
+
 HeadlessGame::HeadlessGame(BackendKind backend) {
   home_ = MakeTempFolder();
   setenv("XDG_DATA_HOME", home_.c_str(), 1);
@@ -27,12 +36,7 @@ HeadlessGame::HeadlessGame(BackendKind backend) {
   GamePtr = nullptr;
   game_ = std::make_unique<TGame>();
   GamePtr = game_.get();
-  game_->DataPrefix = std::string(GLIMMER_BUILD_DIR) + "/";
-  game_->ImagePath = game_->DataPrefix + "Data/graphics/";
-  game_->SoundPath = game_->DataPrefix + "Data/sound/";
-  game_->MusicPath = game_->DataPrefix + "Data/music/";
-  game_->MenuPath = game_->DataPrefix + "Data/menus/";
-  game_->FontPath = game_->DataPrefix + "data/fonts/";
+  PointGameAt(std::string(GLIMMER_BUILD_DIR) + "/");
   game_->Backend = backend;
   game_->SetSubPathWrapper("Quillmoor/Glimmerdeck");
   game_->Init(0, 0);

@@ -28,5 +28,8 @@ class HeadlessGame {
   std::unique_ptr<TGame> game_;
 };
 
+// Points the game's data prefix and every folder under it at `prefix` (which ends in "/").
+void PointGameAt(const std::string& prefix);
+
 // A fresh empty folder under the system's temporary folder; removed by the caller.
 std::string MakeTempFolder();

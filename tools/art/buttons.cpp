@@ -9,6 +9,7 @@
 #include "card_face.h"
 #include "card_faces.h"
 #include "draw.h"
+#include "ornaments.h"
 #include "job_list.h"
 #include "pointer_art.h"
 
@@ -118,22 +119,7 @@ void check_box(Canvas& pic, State state) {
 
 void check_mark(Output& out) {
   Canvas pic(44, 44);
-  cairo_t* cr = pic.cr();
-  auto mark = [](cairo_t* c) {
-    cairo_move_to(c, 12, 22);
-    cairo_line_to(c, 19, 30);
-    cairo_line_to(c, 34, 8);
-  };
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  mark(cr);
-  set_colour(cr, pal::snow);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
-  mark(cr);
-  linear_source(cr, 0, 8, 0, 30, {{0, lighter(pal::leaf, 0.25)}, {1, pal::evergreen}});
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke(cr);
+  green_tick(pic.cr(), 12, 22, 19, 30, 34, 8, 5.5, 0.25);
   out.png(pic, "menus/check_mark.png");
 }
 

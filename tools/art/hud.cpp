@@ -106,22 +106,7 @@ void big_star(Output& out) {
 
 void tick(Output& out) {
   Canvas pic(32, 32);
-  cairo_t* cr = pic.cr();
-  auto mark = [](cairo_t* c) {
-    cairo_move_to(c, 6, 17);
-    cairo_line_to(c, 13, 24);
-    cairo_line_to(c, 26, 8);
-  };
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  mark(cr);
-  set_colour(cr, pal::snow);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke(cr);
-  mark(cr);
-  linear_source(cr, 0, 8, 0, 24, {{0, lighter(pal::leaf, 0.3)}, {1, pal::evergreen}});
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  green_tick(pic.cr(), 6, 17, 13, 24, 26, 8, 5, 0.3);
   out.png(pic, "graphics/table/tick.png");
 }
 

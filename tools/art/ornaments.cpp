@@ -398,3 +398,22 @@ void padlock(cairo_t* cr, double cx, double cy, double s, bool open) {
   cairo_fill(cr);
   cairo_restore(cr);
 }
+
+void green_tick(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width,
+                double lighten) {
+  auto mark = [&] {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  mark();
+  set_colour(cr, pal::snow);
+  cairo_set_line_width(cr, 9);
+  cairo_stroke(cr);
+  mark();
+  linear_source(cr, 0, y2, 0, y1, {{0, lighter(pal::leaf, lighten)}, {1, pal::evergreen}});
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}

@@ -21,3 +21,6 @@ void flame(cairo_t* cr, double cx, double base, double height);
 void chef_hat(cairo_t* cr, double cx, double base, double w, double h, Rgb band);
 // A steel padlock with gold bands; `open` swings the shackle aside.
 void padlock(cairo_t* cr, double cx, double cy, double size, bool open);
+// A green tick with a snow-white outline through three points (start, elbow, tip).
+void green_tick(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width,
+                double lighten);
