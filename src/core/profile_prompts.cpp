@@ -4,6 +4,7 @@
 #include "core/dialog_background.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/profile_hooks.h"
 #include "platform/file_name_safe.h"
 #include "platform/files.h"
 #include "platform/game.h"
@@ -52,6 +53,8 @@ int CreateProfile(const std::string& name) {
   }
   Game.ProfileName = name;
   Game.CurrentProfile = TProfile::Create(name);
+  Game.CurrentProfile->SaveUserFunction = SaveUserData;
+  Game.CurrentProfile->LoadUserFunction = LoadUserData;
   Game.CurrentProfile->Load();
   Game.IniUpdate(1);
   return 0;

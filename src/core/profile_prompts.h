@@ -11,8 +11,8 @@
 // The name prompt (not started): 10 characters that are safe in a file name, OK alone or OK
 // and CANCEL, names checked by CheckProfileName and refused through ProfileErrorDialog.
 std::shared_ptr<TMyDialogTextInput> CreateEnterNameDialog(int withCancel);
-// Makes the named profile current and loads it (a missing file is written with the new
-// player's values), then rewrites the settings with the name. A name that cannot be a file
+// Makes the named profile current with the game's save hooks and loads it (a missing file is
+// written with the new player's values), then rewrites the settings with the name. A name that cannot be a file
 // name makes nothing. Always 0.
 int CreateProfile(const std::string& name);
 // 1 with an empty error when the name is free; -1 with the text to show when it is not a

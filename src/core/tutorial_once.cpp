@@ -3,10 +3,11 @@
 #include "core/debug_log.h"
 #include "platform/game.h"
 #include "platform/profile.h"
+#include "table/game_screen.h"
 
-std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int tutorialsOn, int number, const std::string& insertText,
-                                                  const std::string& titleKey, int logIt) {
-  if (!tutorialsOn || !Game.CurrentProfile) return nullptr;
+std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int number, const std::string& insertText, const std::string& titleKey,
+                                                  int logIt) {
+  if (!GameScreen.Player.SaveData.tutorial || !Game.CurrentProfile) return nullptr;
   if (number < 0 || number >= TProfile::kHintCount) return nullptr;
   int& shown = Game.CurrentProfile->HintsShown[static_cast<size_t>(number)];
   if (shown) return nullptr;
