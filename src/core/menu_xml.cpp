@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/menu_layout.h"
 #include "core/xml_attributes.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -59,6 +60,7 @@ MenuPtr LoadMenuXML(const std::string& fileName) {
     if (group.getName() != "buttons") continue;
     for (const TxmlNode& node : group.getChildren()) AddButton(*menu, node);
   }
+  FitMenuToButtons(*menu);
   if (!x.empty()) menu->SetX(static_cast<float>(StrToInt(x)));
   if (!y.empty()) menu->SetY(static_cast<float>(StrToInt(y)));
   if (ButtonPtr ok = menu->FindButton("OK")) ok->OKButton = 1;

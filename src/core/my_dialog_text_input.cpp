@@ -1,7 +1,7 @@
 #include "core/my_dialog_text_input.h"
 
 #include "core/debug_log.h"
-#include "core/menu_row.h"
+#include "core/menu_layout.h"
 #include "core/menu_xml.h"
 
 namespace {

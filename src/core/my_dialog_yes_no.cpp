@@ -2,7 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/main_program.h"
-#include "core/menu_row.h"
+#include "core/menu_layout.h"
 #include "core/menu_xml.h"
 
 namespace {
