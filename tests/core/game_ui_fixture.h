@@ -11,6 +11,7 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "platform/button.h"
 #include "platform/image_bank.h"
 #include "platform/image_codec.h"
 #include "platform/support/fatal_message.h"
