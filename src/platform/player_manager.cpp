@@ -190,7 +190,7 @@ int TPlayerManager::Manage() {
     Choose();
   else if (Game.ConsumeKeyHit(VK_ESCAPE))
     Leave();
-  return 0;
+  return Active ? 0 : 1;
 }
 
 void TPlayerManager::DrawContent() { List.Draw(OffsetX, OffsetY, Alpha); }
