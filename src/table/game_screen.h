@@ -19,6 +19,8 @@ class TGameScreen : public TScreen {
   int miniGameMode = 0;
   // The one player, reused for every profile; it owns the save data.
   TPlayer Player;
+  // 1 while the tester's test mode runs (every round ends at once, quick OK dialogs close).
+  int testMode = 0;
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return false; }
 
