@@ -15,3 +15,10 @@ struct MaskPlacement {
 
 // 1 when an opaque pixel (alpha > 0) of a covers an opaque pixel of b; a scale of 0 gives 0.
 int MasksCollide(const MaskPlacement& a, const MaskPlacement& b);
+
+class TGameImage;
+// 1 when an opaque pixel of frame1 of image1, placed with its handle at (x1, y1) and turned and
+// scaled about it, covers an opaque pixel of image2 placed the same way.
+int ImagesCollideTransformed(const TGameImage& image1, float x1, float y1, int frame1, float rotation1, float scaleX1,
+                             float scaleY1, const TGameImage& image2, float x2, float y2, int frame2, float rotation2,
+                             float scaleX2, float scaleY2);

@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/game_image.h"
+#include "support/headless_game.h"
+
 namespace {
 
 struct Mask {
@@ -149,4 +152,24 @@ TEST(MasksCollide, TransparentPixelsNeverCollide) {
   EXPECT_EQ(MasksCollide(Place(barely, 0, 0), Place(Square10(), 0, 0)), 1);
   EXPECT_EQ(MasksCollide(Place(barely, 0, 0), Pointer(5, 5)), 1);
   EXPECT_EQ(MasksCollide(Place(barely, 0, 0), Pointer(4, 5)), 0);
+}
+
+namespace {
+Pixmap Square(int size) {
+  Pixmap p;
+  p.w = p.h = size;
+  p.rgba.assign(static_cast<size_t>(size) * size * 4, 255);
+  return p;
+}
+}  // namespace
+
+TEST(ImagesCollide, BankImagesCollideThroughTheirHandlesAndFrames) {
+  HeadlessGame h;
+  auto a = TGameImage::CreateFromImage(PictureFromPixmap(Square(10), 0, "a"), "A", 1);
+  auto b = TGameImage::CreateFromImage(PictureFromPixmap(Square(10), 0, "b"), "B", 0);
+  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 1, 1, *b, 104, 104, 0, 0, 1, 1), 1);
+  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 1, 1, *b, 106, 106, 0, 0, 1, 1), 0)
+      << "a is centred on its handle, b hangs from its top-left";
+  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 2, 2, *b, 106, 106, 0, 0, 1, 1), 1) << "scaled about the handle";
+  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 0, 1, *b, 100, 100, 0, 0, 1, 1), 0) << "a scale of 0";
 }
