@@ -196,6 +196,14 @@ void DrawLine(float x1, float y1, float x2, float y2) {
                      Clamp01(state.alpha), state.blend);
 }
 
+void DrawPolygon(const std::vector<float>& points) {
+  size_t corners = points.size() / 2;
+  for (size_t i = 0; i < corners; ++i) {
+    size_t j = (i + 1) % corners;
+    DrawLine(points[2 * i], points[2 * i + 1], points[2 * j], points[2 * j + 1]);
+  }
+}
+
 void DrawDimmedBackdrop(float alpha) {
   DrawRecord rec = Record("dim");
   rec.alpha = alpha;

@@ -29,6 +29,8 @@ inline void DrawImageWide(const TGameImage& image, float x, float y, int frame =
 void DrawImagePart(const TGameImage& image, float x, float y, float sx, float sy, float w, float h, int frame = 0);
 void DrawRect(float x, float y, float w, float h, int filled = 1);
 void DrawLine(float x1, float y1, float x2, float y2);
+// A closed outline through the points (x0, y0, x1, y1, ...); the game fills no polygon.
+void DrawPolygon(const std::vector<float>& points);
 // Black at that alpha over the whole window, margins included.
 void DrawDimmedBackdrop(float alpha);
 

@@ -176,3 +176,13 @@ TEST(DrawRecording, EveryDrawNotesItsStateAndResetRestoresDefaults) {
 }
 
 }  // namespace
+
+TEST(DrawRecording, APolygonIsItsClosedOutline) {
+  HeadlessGame h;
+  DrawPolygon({0, 0, 10, 0, 10, 10});
+  ASSERT_EQ(h.draws.size(), 3u);
+  EXPECT_EQ(h.draws[2].op, "line");
+  EXPECT_FLOAT_EQ(h.draws[2].x, 10);
+  EXPECT_FLOAT_EQ(h.draws[2].y, 10);
+  EXPECT_FLOAT_EQ(h.draws[2].w, 0) << "the last side returns to the first corner";
+}
