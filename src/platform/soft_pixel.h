@@ -1,0 +1,136 @@
+#pragma once
+// Pixel arithmetic for the CPU rasteriser. A pixel is one 32-bit word holding R, G, B, A from
+// the low byte up. The maths runs on two pixels at a time in eight 16-bit lanes (one channel a
+// lane), which the compiler maps onto the machine's vector unit.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/render_backend.h"
+
+namespace soft {
+
+static_assert(std::endian::native == std::endian::little, "pixels are read as bytes R, G, B, A");
+
+using Lanes = uint16_t __attribute__((vector_size(16)));
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+constexpr uint64_t kOpaquePair = 0xFF000000FF000000u;
+
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
+// x / 255 rounded to nearest, exact for 0 <= x <= 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+inline Lanes Div255(Lanes x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// An alpha of 0..1 as SDL turns it into its 8-bit alpha modulation.
+inline uint32_t AlphaByte(float a) { return static_cast<uint32_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// ceil(x) and floor(x) limited to [lo, hi], without library calls.
+inline int CeilWithin(double x, int lo, int hi) {
+  x = std::clamp(x, lo - 1.0, hi + 1.0);
+  int c = static_cast<int>(x);
+  return std::clamp(c + (c < x), lo, hi);
+}
+inline int FloorWithin(double x, int lo, int hi) {
+  x = std::clamp(x, lo - 1.0, hi + 1.0);
+  int f = static_cast<int>(x);
+  return std::clamp(f - (f > x), lo, hi);
+}
+
+// The first pixel whose centre (x + 0.5) is at or right of `edge`, limited to [lo, hi].
+inline int FirstCentreFrom(double edge, int lo, int hi) { return CeilWithin(edge - 0.5, lo, hi); }
+// The first pixel whose centre is strictly right of `edge`, limited to [lo, hi].
+inline int FirstCentreAfter(double edge, int lo, int hi) { return FloorWithin(edge - 0.5, lo - 1, hi - 1) + 1; }
+
+// Two pixels into lanes and back (lane values must be 0..255 on the way back, or carry only
+// bits above the low byte, which are dropped).
+inline Lanes Spread(uint64_t pair) {
+  Bytes8 b;
+  std::memcpy(&b, &pair, 8);
+  return __builtin_convertvector(b, Lanes);
+}
+inline Lanes Spread(uint32_t first, uint32_t second) { return Spread(first | uint64_t{second} << 32); }
+inline uint64_t Squeeze(Lanes l) {
+  Bytes8 b = __builtin_convertvector(l, Bytes8);
+  uint64_t pair;
+  std::memcpy(&pair, &b, 8);
+  return pair;
+}
+inline Lanes Splat(uint16_t first, uint16_t second) {
+  return Lanes{first, first, first, first, second, second, second, second};
+}
+
+// a + (b - a) * f / 256 per lane, f in 0..255; f = 0 gives a exactly.
+inline Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
+// Lane times k / 256, k in 0..256; k = 256 keeps the value.
+inline Lanes Scale(Lanes x, Lanes k) { return (x * k + 128) >> 8; }
+// Lanes of 0..510 clamped to 255 once squeezed: overflowing lanes get every low bit set.
+inline Lanes Saturate(Lanes x) { return x | -(x >> 8); }
+
+// The blends, on two pixels. Premultiplied ones take the source with its alpha folded into the
+// colour; the others take the straight colour and ignore its alpha, as SDL's do. Callers keep
+// the frame opaque by setting the alpha bytes afterwards.
+struct BlendOver {  // src + dst * (1 - src alpha)
+  static constexpr bool kPremultiplied = true;
+  static Lanes Apply(Lanes d, Lanes s) {
+    Lanes a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+    return s + Div255(d * (255 - a));
+  }
+};
+
+struct BlendAdd {  // dst + src * src alpha, clamped
+  static constexpr bool kPremultiplied = true;
+  static Lanes Apply(Lanes d, Lanes s) { return Saturate(d + s); }
+};
+
+struct BlendCopy {  // src
+  static constexpr bool kPremultiplied = false;
+  static Lanes Apply(Lanes, Lanes s) { return s; }
+};
+
+struct BlendMultiply {  // src * dst
+  static constexpr bool kPremultiplied = false;
+  static Lanes Apply(Lanes d, Lanes s) { return Div255(s * d); }
+};
+
+struct BlendDouble {  // 2 * src * dst, clamped
+  static constexpr bool kPremultiplied = false;
+  static Lanes Apply(Lanes d, Lanes s) { return Saturate(Div255(s * d) * 2); }
+};
+
+// Calls f with the blend for a game blend mode; mask draws blend like alpha.
+template <class F>
+void WithBlend(int mode, F&& f) {
+  switch (mode) {
+    case BLEND_SOLID: f(BlendCopy{}); break;
+    case BLEND_LIGHT: f(BlendAdd{}); break;
+    case BLEND_SHADE: f(BlendMultiply{}); break;
+    case BLEND_DOUBLE: f(BlendDouble{}); break;
+    default: f(BlendOver{}); break;
+  }
+}
+
+// Blends one source pixel (the low half of `s`) into *p.
+template <class Blend>
+void BlendOne(uint32_t* p, Lanes s) {
+  *p = static_cast<uint32_t>(Squeeze(Blend::Apply(Spread(*p, 0), s))) | kOpaque;
+}
+// Blends two source pixels into p[0] and p[1].
+template <class Blend>
+void BlendTwo(uint32_t* p, Lanes s) {
+  uint64_t d;
+  std::memcpy(&d, p, 8);
+  d = Squeeze(Blend::Apply(Spread(d), s)) | kOpaquePair;
+  std::memcpy(p, &d, 8);
+}
+
+}  // namespace soft

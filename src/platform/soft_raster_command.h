@@ -1,0 +1,73 @@
+#pragma once
+// Draws recorded for the CPU rasteriser. Each is resolved to frame pixels when recorded, and
+// can then be rasterised on any band of rows: a pixel's value never depends on where a band
+// starts, so banded and whole-frame rendering agree exactly.
+#include <cstdint>
+#include <variant>
+
+#include "platform/render_backend.h"
+#include "platform/soft_texture.h"
+
+// The frame being drawn into: w * h pixels, rows top to bottom.
+struct SoftFrame {
+  uint32_t* pixels = nullptr;
+  int w = 0, h = 0;
+};
+
+struct SoftClear {
+  uint32_t colour = 0;
+};
+
+// Rectangles and lines carry their source pixel ready for the blend (premultiplied where the
+// blend uses alpha).
+struct SoftFill {
+  int left = 0, top = 0, right = 0, bottom = 0;  // pixels [left, right) x [top, bottom)
+  int blend = BLEND_ALPHA;
+  uint32_t colour = 0;
+};
+
+struct SoftLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // both end pixels are drawn
+  int blend = BLEND_ALPHA;
+  uint32_t colour = 0;
+};
+
+struct SoftTextureDraw;
+// Blends `count` pixels from `row`, sampling at texel position (u, v) (32.32 fixed point) and
+// stepping by the draw's du, dv per pixel.
+using SoftSpanFunction = void (*)(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v);
+
+// Two cache lines: the frame's commands are written by one thread and read by all of them.
+struct alignas(64) SoftTextureDraw {
+  const SoftTexture* texture = nullptr;
+  SoftSpanFunction span = nullptr;
+  // The texel position of a frame point (x, y): u = ux x + uy y + u0, v = vx x + vy y + v0.
+  // Covered pixels are those whose centre maps inside the source rectangle.
+  double ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
+  double uxInverse = 0, vxInverse = 0;  // 1 / ux, 1 / vx, or 0
+  int top = 0, bottom = 0;  // rows that may be touched
+  // The columns allowed by whichever of u, v does not change down the frame (unturned and
+  // quarter-turned draws), solved once; the others are solved row by row.
+  int left = 0, right = 0;
+  int texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
+  uint16_t k[4] = {256, 256, 256, 256};  // colour and alpha modulation per channel, in 256ths
+};
+
+using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>;
+
+// The builders return false when the draw cannot change any pixel of a w x h frame.
+bool MakeSoftFill(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend,
+                  int frameW, int frameH, SoftFill& out);
+bool MakeSoftLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend,
+                  int frameW, int frameH, SoftLine& out);
+bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& texture, int frameW, int frameH,
+                         SoftTextureDraw& out);
+
+// Applies a command to the frame's rows [top, bottom) only.
+void RasteriseRows(const SoftClear& c, const SoftFrame& f, int top, int bottom);
+void RasteriseRows(const SoftFill& c, const SoftFrame& f, int top, int bottom);
+void RasteriseRows(const SoftLine& c, const SoftFrame& f, int top, int bottom);
+void RasteriseRows(const SoftTextureDraw& c, const SoftFrame& f, int top, int bottom);
+inline void RasteriseRows(const SoftCommand& c, const SoftFrame& f, int top, int bottom) {
+  std::visit([&](const auto& command) { RasteriseRows(command, f, top, bottom); }, c);
+}

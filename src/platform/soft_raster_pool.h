@@ -1,0 +1,39 @@
+#pragma once
+// A small set of threads kept for the life of the CPU rasteriser, so a frame pays for waking
+// them and nothing more. The calling thread works too.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SoftRasterPool {
+ public:
+  // `threads` counts the caller; 1 runs everything on the caller.
+  explicit SoftRasterPool(int threads);
+  ~SoftRasterPool();
+  SoftRasterPool(const SoftRasterPool&) = delete;
+  SoftRasterPool& operator=(const SoftRasterPool&) = delete;
+
+  int Threads() const { return static_cast<int>(workers_.size()) + 1; }
+  // Calls job(i) once for every i in [0, count), spread over the threads; returns when all are done.
+  void Run(int count, const std::function<void(int)>& job);
+
+ private:
+  void Work();
+  void TakeTasks();
+
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  const std::function<void(int)>* job_ = nullptr;
+  int count_ = 0;
+  int next_ = 0;      // the next task to hand out
+  int working_ = 0;   // workers not yet done with this run
+  uint64_t run_ = 0;  // counts runs, so a worker sees each one once
+  bool stopping_ = false;
+};
+
+// The rasteriser's default thread count: the machine's cores, at most 8.
+int SoftRasterDefaultThreads();

@@ -1,0 +1,360 @@
+// Textured quads for the CPU rasteriser: the inverse mapping from frame pixels to texels, each
+// row's covered span solved from it, and the sampling and blending loops.
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "platform/soft_pixel.h"
+#include "platform/soft_raster_command.h"
+
+namespace {
+
+using soft::Lanes;
+
+constexpr double kFixedOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+constexpr int64_t kFixedHalf = int64_t{1} << 31;
+// Far beyond any texture side, and small enough that a span's last step cannot overflow.
+constexpr double kFixedLimit = 1e8;
+
+// Truncates: positions that matter for exactness (texel centres) are whole in fixed point.
+int64_t Fixed(double v) { return static_cast<int64_t>(std::clamp(v, -kFixedLimit, kFixedLimit) * kFixedOne); }
+
+// Whole numbers only ever matter here far below 2^52, where the cast is exact.
+bool Whole(double v) { return std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<int64_t>(v)); }
+
+// Narrows the pixels [xs, xe) of a row to those whose centre c has lo <= k c + base < hi.
+void Narrow(double k, double kInverse, double base, double lo, double hi, int& xs, int& xe) {
+  if (xs >= xe) return;
+  if (k == 0) {
+    if (!(base >= lo && base < hi)) xe = xs;
+    return;
+  }
+  double a = (lo - base) * kInverse, b = (hi - base) * kInverse;
+  int first, end;
+  if (k > 0) {
+    first = soft::FirstCentreFrom(a, xs, xe);
+    end = soft::FirstCentreFrom(b, xs, xe);
+  } else {  // centres in (b, a]
+    first = soft::FirstCentreAfter(b, xs, xe);
+    end = soft::FirstCentreAfter(a, xs, xe);
+  }
+  xs = first;
+  xe = std::max(first, end);
+}
+
+// What a span reads, copied out of the draw so the loop keeps it in registers (the frame's
+// stores could otherwise alias the draw's fields).
+struct Texels {
+  const uint32_t* pixels;
+  size_t stride;
+  int left, top, right, bottom;  // inclusive
+  double duInverse, dvInverse;   // pixels a texel along the row, or 0
+};
+
+// Narrows the steps [first, end) of a span to those whose texel (p + i dp) >> 32 lies in
+// [lo, hi]. The real-valued solution gives a guess; both of its ends are then held to the exact
+// test, which is all it takes as the texel moves steadily along the span.
+void StepsWithin(int64_t p, int64_t dp, double dpInverse, int lo, int hi, int& first, int& end) {
+  auto inside = [&](int i) {
+    int64_t x = (p + i * dp) >> 32;
+    return x >= lo && x <= hi;
+  };
+  if (first >= end) return;
+  if (dp == 0) {
+    if (!inside(first)) end = first;
+    return;
+  }
+  double pt = static_cast<double>(p) / kFixedOne;
+  double a = (lo - pt) * dpInverse, b = (hi + 1 - pt) * dpInverse;  // where the texel reaches lo and passes hi
+  if (dp > 0) {
+    first = soft::CeilWithin(a, first, end);
+    end = soft::CeilWithin(b, first, end);
+  } else {
+    first = soft::FloorWithin(b, first - 1, end - 1) + 1;
+    end = soft::FloorWithin(a, first - 1, end - 1) + 1;
+  }
+  while (first < end && !inside(first)) ++first;
+  while (end > first && !inside(end - 1)) --end;
+}
+
+// Samplers. Clamped reads one point (into the low half of the lanes) with its taps held inside
+// the source rectangle, so neighbouring atlas cells never bleed in; Interior narrows a span to
+// the steps whose taps are all inside already, which an instance then walks two pixels at a
+// time without clamping. Both give the same values. Next2 reports whether any tap was
+// non-zero (a transparent premultiplied texel is the word 0).
+struct Nearest {
+  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+    int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
+    int y = std::clamp(static_cast<int>(v >> 32), t.top, t.bottom);
+    return soft::Spread(t.pixels[static_cast<size_t>(y) * t.stride + x], 0);
+  }
+  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
+    StepsWithin(u, du, t.duInverse, t.left, t.right, first, end);
+    StepsWithin(v, dv, t.dvInverse, t.top, t.bottom, first, end);
+  }
+  Nearest(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
+      : pixels_(t.pixels), stride_(t.stride), u_(u), v_(v), du_(du), dv_(dv) {}
+  uint32_t Fetch() {
+    uint32_t s = pixels_[static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32)];
+    u_ += du_;
+    v_ += dv_;
+    return s;
+  }
+  [[gnu::always_inline]] bool Next2(Lanes& s) {
+    uint32_t a = Fetch(), b = Fetch();
+    s = soft::Spread(a, b);
+    return (a | b) != 0;
+  }
+
+ private:
+  const uint32_t* pixels_;
+  size_t stride_;
+  int64_t u_, v_, du_, dv_;
+};
+
+// Nearest along a row at one texel a pixel.
+struct NearestRow {
+  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
+  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
+    Nearest::Interior(t, u, v, du, dv, first, end);
+  }
+  NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
+      : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
+  [[gnu::always_inline]] bool Next2(Lanes& s) {
+    uint64_t pair;
+    std::memcpy(&pair, p_, 8);
+    p_ += 2;
+    s = soft::Spread(pair);
+    return pair != 0;
+  }
+
+ private:
+  const uint32_t* p_;
+};
+
+// Four taps around the sample point, weighted by its place between the texel centres.
+struct Bilinear {
+  static uint32_t Fraction(int64_t p) { return static_cast<uint32_t>(p >> 24) & 0xFF; }
+  // Two pixels' taps: top-left, top-right, bottom-left, bottom-right of each.
+  [[gnu::always_inline]] static bool Mix(const uint32_t* p0, const uint32_t* p1, size_t below0, size_t below1,
+                                         size_t right0, size_t right1, Lanes fx, Lanes fy, Lanes& s) {
+    uint32_t a0 = p0[0], b0 = p0[right0], c0 = p0[below0], d0 = p0[below0 + right0];
+    uint32_t a1 = p1[0], b1 = p1[right1], c1 = p1[below1], d1 = p1[below1 + right1];
+    if ((a0 | b0 | c0 | d0 | a1 | b1 | c1 | d1) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    Lanes top = soft::Lerp(soft::Spread(a0, a1), soft::Spread(b0, b1), fx);
+    Lanes bottom = soft::Lerp(soft::Spread(c0, c1), soft::Spread(d0, d1), fx);
+    s = soft::Lerp(top, bottom, fy);
+    return true;
+  }
+  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+    u -= kFixedHalf;  // from texel centres
+    v -= kFixedHalf;
+    int x = static_cast<int>(u >> 32), y = static_cast<int>(v >> 32);
+    int x0 = std::clamp(x, t.left, t.right), x1 = std::clamp(x + 1, t.left, t.right);
+    int y0 = std::clamp(y, t.top, t.bottom), y1 = std::clamp(y + 1, t.top, t.bottom);
+    const uint32_t* p = t.pixels + static_cast<size_t>(y0) * t.stride + x0;
+    size_t below = static_cast<size_t>(y1 - y0) * t.stride, right = static_cast<size_t>(x1 - x0);
+    Lanes s;
+    Mix(p, p, below, below, right, right, soft::Splat(Fraction(u), 0), soft::Splat(Fraction(v), 0), s);
+    return s;
+  }
+  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
+    StepsWithin(u - kFixedHalf, du, t.duInverse, t.left, t.right - 1, first, end);
+    StepsWithin(v - kFixedHalf, dv, t.dvInverse, t.top, t.bottom - 1, first, end);
+  }
+  Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
+      : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
+  [[gnu::always_inline]] bool Next2(Lanes& s) {
+    const uint32_t* p0 = At();
+    uint32_t fx0 = Fraction(u_), fy0 = Fraction(v_);
+    u_ += du_;
+    v_ += dv_;
+    const uint32_t* p1 = At();
+    uint32_t fx1 = Fraction(u_), fy1 = Fraction(v_);
+    u_ += du_;
+    v_ += dv_;
+    return Mix(p0, p1, stride_, stride_, 1, 1, soft::Splat(fx0, fx1), soft::Splat(fy0, fy1), s);
+  }
+
+ private:
+  const uint32_t* At() const {
+    return pixels_ + static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32);
+  }
+  const uint32_t* pixels_;
+  size_t stride_;
+  int64_t u_, v_, du_, dv_;
+};
+
+// Bilinear along a row at one texel a pixel: the weights stay the same the whole span.
+struct BilinearRow {
+  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Bilinear::Clamped(t, u, v); }
+  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
+    Bilinear::Interior(t, u, v, du, dv, first, end);
+  }
+  BilinearRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
+      : p_(t.pixels + static_cast<size_t>((v - kFixedHalf) >> 32) * t.stride +
+           static_cast<size_t>((u - kFixedHalf) >> 32)),
+        stride_(t.stride) {
+    uint32_t fx = Bilinear::Fraction(u - kFixedHalf), fy = Bilinear::Fraction(v - kFixedHalf);
+    fx_ = soft::Splat(fx, fx);
+    fy_ = soft::Splat(fy, fy);
+  }
+  [[gnu::always_inline]] bool Next2(Lanes& s) {
+    const uint32_t* p = p_;
+    p_ += 2;
+    return Bilinear::Mix(p, p + 1, stride_, stride_, 1, 1, fx_, fy_, s);
+  }
+
+ private:
+  const uint32_t* p_;
+  size_t stride_;
+  Lanes fx_, fy_;
+};
+
+template <class Sampler, bool kModulate, class Blend>
+void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v) {
+  const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
+                 static_cast<size_t>(d.texture->w),
+                 d.texLeft,
+                 d.texTop,
+                 d.texRight,
+                 d.texBottom,
+                 d.uxInverse,
+                 d.vxInverse};
+  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const int64_t du = Fixed(d.ux), dv = Fixed(d.vx);
+  auto source = [&](Lanes s) { return kModulate ? soft::Scale(s, k) : s; };
+  auto edge = [&](int i) { soft::BlendOne<Blend>(row + i, source(Sampler::Clamped(t, u + i * du, v + i * dv))); };
+  int first = 0, end = count;
+  Sampler::Interior(t, u, v, du, dv, first, end);
+  for (int i = 0; i < first; ++i) edge(i);
+  Sampler inside(t, u + first * du, v + first * dv, du, dv);
+  int i = first;
+  for (; i + 2 <= end; i += 2) {
+    Lanes s;
+    bool any = inside.Next2(s);
+    if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
+    soft::BlendTwo<Blend>(row + i, source(s));
+  }
+  for (; i < count; ++i) edge(i);
+}
+
+template <class Sampler, class Blend>
+SoftSpanFunction SpanWith(bool modulate) {
+  return modulate ? &Span<Sampler, true, Blend> : &Span<Sampler, false, Blend>;
+}
+
+// A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
+template <class Blend>
+SoftSpanFunction SpanFor(bool nearest, bool alongRow, bool modulate) {
+  if (nearest) return alongRow ? SpanWith<NearestRow, Blend>(modulate) : SpanWith<Nearest, Blend>(modulate);
+  return alongRow ? SpanWith<BilinearRow, Blend>(modulate) : SpanWith<Bilinear, Blend>(modulate);
+}
+
+// Colour and alpha modulation as 256ths (premultiplied blends fold the alpha into the colour);
+// false when it changes nothing.
+template <class Blend>
+bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
+  uint32_t a = soft::AlphaByte(d.alpha);
+  const uint32_t colour[3] = {d.r, d.g, d.b};
+  for (int i = 0; i < 3; ++i)
+    k[i] = static_cast<uint16_t>(Blend::kPremultiplied ? (colour[i] * a * 256 + 32512) / 65025
+                                                       : (colour[i] * 256 + 127) / 255);
+  k[3] = static_cast<uint16_t>(Blend::kPremultiplied ? (a * 256 + 127) / 255 : 256);
+  return k[0] != 256 || k[1] != 256 || k[2] != 256 || k[3] != 256;
+}
+
+}  // namespace
+
+bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
+  const float values[] = {d.srcX, d.srcY, d.srcW, d.srcH, d.dstX, d.dstY, d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  if (!(d.dstW > 0 && d.dstH > 0)) return false;
+  // The source rectangle in whole texels, cut to the texture and stretched over the whole
+  // destination, as SDL does.
+  auto whole = [](float v) { return static_cast<int64_t>(std::clamp(v, -1e9f, 1e9f)); };
+  int64_t sx = whole(d.srcX), sy = whole(d.srcY);
+  int left = static_cast<int>(std::max<int64_t>(sx, 0)), top = static_cast<int>(std::max<int64_t>(sy, 0));
+  int right = static_cast<int>(std::clamp<int64_t>(sx + whole(d.srcW), 0, t.w));
+  int bottom = static_cast<int>(std::clamp<int64_t>(sy + whole(d.srcH), 0, t.h));
+  if (left >= right || top >= bottom) return false;
+
+  // Screen = C + R(angle) (p - C) about C, clockwise on a y-down frame; it is inverted here.
+  double c = 1, s = 0;
+  if (d.angle != 0) {
+    double turn = d.angle;
+    if (turn < 0 || turn >= 360) turn = std::fmod(turn, 360.0) + (d.angle < 0 ? 360.0 : 0.0);
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270 || turn == 360) {  // exact: quarter turns stay pixel-exact
+      c = turn == 180 ? -1 : turn == 90 || turn == 270 ? 0 : 1;
+      s = turn == 90 ? 1 : turn == 270 ? -1 : 0;
+    } else {
+      double rad = turn * (3.14159265358979323846 / 180.0);
+      c = std::cos(rad);
+      s = std::sin(rad);
+    }
+  }
+  double dx = d.dstX, dy = d.dstY, dw = d.dstW, dh = d.dstH;
+  double cx = dx + d.centreX, cy = dy + d.centreY;
+  double su = (d.flipH ? -1.0 : 1.0) * (right - left) / dw, tu = d.flipH ? right : left;
+  double sv = (d.flipV ? -1.0 : 1.0) * (bottom - top) / dh, tv = d.flipV ? bottom : top;
+  out.ux = su * c;
+  out.uy = su * s;
+  out.u0 = su * (cx - c * cx - s * cy - dx) + tu;
+  out.vx = -sv * s;
+  out.vy = sv * c;
+  out.v0 = sv * (cy + s * cx - c * cy - dy) + tv;
+  out.uxInverse = out.ux != 0 ? 1 / out.ux : 0;
+  out.vxInverse = out.vx != 0 ? 1 / out.vx : 0;
+  out.texLeft = left;
+  out.texRight = right - 1;
+  out.texTop = top;
+  out.texBottom = bottom - 1;
+
+  // The quad's rows, with one to spare each side: each row's span is then solved exactly.
+  double minY = 1e300, maxY = -1e300;
+  for (int corner = 0; corner < 4; ++corner) {
+    double px = dx + (corner & 1 ? dw : 0) - cx, py = dy + (corner & 2 ? dh : 0) - cy;
+    double qy = cy + s * px + c * py;
+    minY = std::min(minY, qy);
+    maxY = std::max(maxY, qy);
+  }
+  out.top = std::max(0, soft::FirstCentreFrom(minY, 0, frameH) - 1);
+  out.bottom = std::min(frameH, soft::FirstCentreFrom(maxY, 0, frameH) + 1);
+  out.left = 0;
+  out.right = frameW;
+  if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, out.left, out.right);
+  if (out.vy == 0) Narrow(out.vx, out.vxInverse, out.v0, top, bottom, out.left, out.right);
+  if (out.top >= out.bottom || out.left >= out.right) return false;
+
+  out.texture = &t;
+  // Filtering at exact texel centres is nearest sampling, only dearer.
+  bool nearest = !t.linear || (Whole(out.ux) && Whole(out.uy) && Whole(out.vx) && Whole(out.vy) &&
+                               Whole(0.5 * out.ux + 0.5 * out.uy + out.u0 - 0.5) &&
+                               Whole(0.5 * out.vx + 0.5 * out.vy + out.v0 - 0.5));
+  bool visible = true;
+  soft::WithBlend(d.blend, [&](auto mode) {
+    using Blend = decltype(mode);
+    bool modulate = ModulationFor<Blend>(d, out.k);
+    visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
+    out.span = SpanFor<Blend>(nearest, out.ux == 1 && out.vx == 0, modulate);
+  });
+  return visible;
+}
+
+void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  int y0 = std::max(top, d.top), y1 = std::min(bottom, d.bottom);
+  for (int y = y0; y < y1; ++y) {
+    double yc = y + 0.5;
+    int xs = d.left, xe = d.right;
+    double uRow = d.uy * yc + d.u0, vRow = d.vy * yc + d.v0;
+    if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
+    if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
+    if (xs >= xe) continue;
+    double xc = xs + 0.5;
+    d.span(d, f.pixels + static_cast<size_t>(y) * f.w + xs, xe - xs, Fixed(d.ux * xc + uRow), Fixed(d.vx * xc + vRow));
+  }
+}
