@@ -71,8 +71,8 @@ inline Lanes Splat(uint16_t first, uint16_t second) {
 
 // a + (b - a) * f / 256 per lane, f in 0..255; f = 0 gives a exactly.
 inline Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
-// Lane times k / 256, k in 0..256; k = 256 keeps the value.
-inline Lanes Scale(Lanes x, Lanes k) { return (x * k + 128) >> 8; }
+// Lane times k / 255 rounded, k in 0..255; k = 255 keeps the value.
+inline Lanes Scale(Lanes x, Lanes k) { return Div255(x * k); }
 // Lanes of 0..510 clamped to 255 once squeezed: overflowing lanes get every low bit set.
 inline Lanes Saturate(Lanes x) { return x | -(x >> 8); }
 

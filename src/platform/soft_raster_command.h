@@ -50,7 +50,7 @@ struct alignas(64) SoftTextureDraw {
   // quarter-turned draws), solved once; the others are solved row by row.
   int left = 0, right = 0;
   int texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
-  uint16_t k[4] = {256, 256, 256, 256};  // colour and alpha modulation per channel, in 256ths
+  uint16_t k[4] = {255, 255, 255, 255};  // colour and alpha modulation per channel, in 255ths
 };
 
 using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>;

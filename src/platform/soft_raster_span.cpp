@@ -2,7 +2,6 @@
 // row's covered span solved from it, and the sampling and blending loops.
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "platform/soft_pixel.h"
 #include "platform/soft_raster_command.h"
@@ -231,13 +230,15 @@ void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t
   int first = 0, end = count;
   Sampler::Interior(t, u, v, du, dv, first, end);
   for (int i = 0; i < first; ++i) edge(i);
-  Sampler inside(t, u + first * du, v + first * dv, du, dv);
   int i = first;
-  for (; i + 2 <= end; i += 2) {
-    Lanes s;
-    bool any = inside.Next2(s);
-    if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
-    soft::BlendTwo<Blend>(row + i, source(s));
+  if (first < end) {
+    Sampler inside(t, u + first * du, v + first * dv, du, dv);
+    for (; i + 2 <= end; i += 2) {
+      Lanes s;
+      bool any = inside.Next2(s);
+      if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
+      soft::BlendTwo<Blend>(row + i, source(s));
+    }
   }
   for (; i < count; ++i) edge(i);
 }
@@ -254,17 +255,16 @@ SoftSpanFunction SpanFor(bool nearest, bool alongRow, bool modulate) {
   return alongRow ? SpanWith<BilinearRow, Blend>(modulate) : SpanWith<Bilinear, Blend>(modulate);
 }
 
-// Colour and alpha modulation as 256ths (premultiplied blends fold the alpha into the colour);
+// Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
 // false when it changes nothing.
 template <class Blend>
 bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
-  uint32_t a = soft::AlphaByte(d.alpha);
-  const uint32_t colour[3] = {d.r, d.g, d.b};
-  for (int i = 0; i < 3; ++i)
-    k[i] = static_cast<uint16_t>(Blend::kPremultiplied ? (colour[i] * a * 256 + 32512) / 65025
-                                                       : (colour[i] * 256 + 127) / 255);
-  k[3] = static_cast<uint16_t>(Blend::kPremultiplied ? (a * 256 + 127) / 255 : 256);
-  return k[0] != 256 || k[1] != 256 || k[2] != 256 || k[3] != 256;
+  uint32_t a = Blend::kPremultiplied ? soft::AlphaByte(d.alpha) : 255;
+  k[0] = static_cast<uint16_t>(soft::Div255(d.r * a));
+  k[1] = static_cast<uint16_t>(soft::Div255(d.g * a));
+  k[2] = static_cast<uint16_t>(soft::Div255(d.b * a));
+  k[3] = static_cast<uint16_t>(a);
+  return k[0] != 255 || k[1] != 255 || k[2] != 255 || k[3] != 255;
 }
 
 }  // namespace
@@ -322,8 +322,8 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
     minY = std::min(minY, qy);
     maxY = std::max(maxY, qy);
   }
-  out.top = std::max(0, soft::FirstCentreFrom(minY, 0, frameH) - 1);
-  out.bottom = std::min(frameH, soft::FirstCentreFrom(maxY, 0, frameH) + 1);
+  out.top = soft::FirstCentreFrom(minY - 1, 0, frameH);
+  out.bottom = soft::FirstCentreFrom(maxY + 1, 0, frameH);
   out.left = 0;
   out.right = frameW;
   if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, out.left, out.right);
