@@ -8,6 +8,9 @@
 #include "platform/render_backend.h"
 #include "platform/soft_texture.h"
 
+// The largest frame side (frame coordinates are kept in 16 bits).
+constexpr int kSoftFrameMaxSide = 16384;
+
 // The frame being drawn into: w * h pixels, rows top to bottom.
 struct SoftFrame {
   uint32_t* pixels = nullptr;
@@ -34,26 +37,36 @@ struct SoftLine {
 
 struct SoftTextureDraw;
 // Blends `count` pixels from `row`, sampling at texel position (u, v) (32.32 fixed point) and
-// stepping by the draw's du, dv per pixel.
-using SoftSpanFunction = void (*)(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v);
+// stepping by the draw's per-pixel steps; the taps of steps [first, end) are known to lie inside
+// the source rectangle.
+using SoftSpanFunction = void (*)(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first,
+                                  int end);
 
-// Two cache lines: the frame's commands are written by one thread and read by all of them.
-struct alignas(64) SoftTextureDraw {
+// Kept small: the frame's commands are written by one thread and then read by all of them.
+struct SoftTextureDraw {
   const SoftTexture* texture = nullptr;
   SoftSpanFunction span = nullptr;
   // The texel position of a frame point (x, y): u = ux x + uy y + u0, v = vx x + vy y + v0.
-  // Covered pixels are those whose centre maps inside the source rectangle.
+  // Covered pixels are those whose centre maps inside the source rectangle. Along a row the
+  // position is stepped in fixed point from the centre of column `left`.
   double ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
   double uxInverse = 0, vxInverse = 0;  // 1 / ux, 1 / vx, or 0
-  int top = 0, bottom = 0;  // rows that may be touched
+  int16_t top = 0, bottom = 0;          // rows that may be touched
   // The columns allowed by whichever of u, v does not change down the frame (unturned and
-  // quarter-turned draws), solved once; the others are solved row by row.
-  int left = 0, right = 0;
-  int texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
+  // quarter-turned draws), and those of them whose taps need no clamping, solved once; the
+  // others are solved row by row.
+  int16_t left = 0, right = 0, innerLeft = 0, innerRight = 0;
+  int16_t texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
   uint16_t k[4] = {255, 255, 255, 255};  // colour and alpha modulation per channel, in 255ths
+  bool filtered = false;                 // four taps (else one)
 };
 
 using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>;
+// A command on exactly two cache lines of its own.
+struct alignas(64) SoftCommandSlot {
+  SoftCommand command;
+};
+static_assert(sizeof(SoftCommandSlot) == 128);
 
 // The builders return false when the draw cannot change any pixel of a w x h frame.
 bool MakeSoftFill(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend,

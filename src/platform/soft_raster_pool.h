@@ -1,6 +1,9 @@
 #pragma once
-// A small set of threads kept for the life of the CPU rasteriser, so a frame pays for waking
-// them and nothing more. The calling thread works too.
+// A small set of threads kept for the life of the CPU rasteriser. The calling thread works too.
+// Waking a sleeping thread costs far more than a band of rows takes to draw, so after a run the
+// threads keep watching for the next one for a short while (about one frame's recording) before
+// they sleep.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -22,17 +25,20 @@ class SoftRasterPool {
 
  private:
   void Work();
+  bool Claim(int& task, const std::function<void(int)>*& job);
   void TakeTasks();
+  bool WaitForRun(uint64_t seen);  // false when stopping
 
   std::vector<std::thread> workers_;
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  std::mutex mutex_;  // guards the run's tasks
+  std::condition_variable wake_;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  int next_ = 0;      // the next task to hand out
-  int working_ = 0;   // workers not yet done with this run
-  uint64_t run_ = 0;  // counts runs, so a worker sees each one once
-  bool stopping_ = false;
+  int next_ = 0;  // the next task to hand out
+  std::atomic<uint64_t> run_{0};  // counts runs, so a thread sees each one once
+  std::atomic<int> finished_{0};  // tasks of this run done
+  std::atomic<int> sleepers_{0};
+  std::atomic<bool> stopping_{false};
 };
 
 // The rasteriser's default thread count: the machine's cores, at most 8.

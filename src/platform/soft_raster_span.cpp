@@ -2,6 +2,7 @@
 // row's covered span solved from it, and the sampling and blending loops.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/soft_pixel.h"
 #include "platform/soft_raster_command.h"
@@ -12,11 +13,14 @@ using soft::Lanes;
 
 constexpr double kFixedOne = 4294967296.0;  // 1.0 in 32.32 fixed point
 constexpr int64_t kFixedHalf = int64_t{1} << 31;
-// Far beyond any texture side, and small enough that a span's last step cannot overflow.
-constexpr double kFixedLimit = 1e8;
+// Positions and steps far beyond any texture side, yet small enough that stepping across the
+// widest frame cannot overflow.
+constexpr double kPositionLimit = 1e7, kStepLimit = 1e5;
 
 // Truncates: positions that matter for exactness (texel centres) are whole in fixed point.
-int64_t Fixed(double v) { return static_cast<int64_t>(std::clamp(v, -kFixedLimit, kFixedLimit) * kFixedOne); }
+int64_t Fixed(double v, double limit) { return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne); }
+int64_t Position(double v) { return Fixed(v, kPositionLimit); }
+int64_t Step(double v) { return Fixed(v, kStepLimit); }
 
 // Whole numbers only ever matter here far below 2^52, where the cast is exact.
 bool Whole(double v) { return std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<int64_t>(v)); }
@@ -47,8 +51,13 @@ struct Texels {
   const uint32_t* pixels;
   size_t stride;
   int left, top, right, bottom;  // inclusive
-  double duInverse, dvInverse;   // pixels a texel along the row, or 0
 };
+
+uint64_t Load2(const uint32_t* p) {
+  uint64_t pair;
+  std::memcpy(&pair, p, 8);
+  return pair;
+}
 
 // Narrows the steps [first, end) of a span to those whose texel (p + i dp) >> 32 lies in
 // [lo, hi]. The real-valued solution gives a guess; both of its ends are then held to the exact
@@ -76,20 +85,25 @@ void StepsWithin(int64_t p, int64_t dp, double dpInverse, int lo, int hi, int& f
   while (end > first && !inside(end - 1)) --end;
 }
 
+// Narrows the steps [first, end) of a span to those whose taps along one axis all lie in
+// [lo, hi]: one texel at p >> 32, or a filtered pair from (p - half) >> 32.
+void TapSteps(bool filtered, int64_t p, int64_t dp, double dpInverse, int lo, int hi, int& first, int& end) {
+  if (filtered)
+    StepsWithin(p - kFixedHalf, dp, dpInverse, lo, hi - 1, first, end);
+  else
+    StepsWithin(p, dp, dpInverse, lo, hi, first, end);
+}
+
 // Samplers. Clamped reads one point (into the low half of the lanes) with its taps held inside
-// the source rectangle, so neighbouring atlas cells never bleed in; Interior narrows a span to
-// the steps whose taps are all inside already, which an instance then walks two pixels at a
-// time without clamping. Both give the same values. Next2 reports whether any tap was
-// non-zero (a transparent premultiplied texel is the word 0).
+// the source rectangle, so neighbouring atlas cells never bleed in; an instance walks the steps
+// whose taps are all inside already, two pixels at a time without clamping. Both give the same
+// values. Next2 reports whether any tap was non-zero (a transparent premultiplied texel is the
+// word 0).
 struct Nearest {
   static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
     int y = std::clamp(static_cast<int>(v >> 32), t.top, t.bottom);
     return soft::Spread(t.pixels[static_cast<size_t>(y) * t.stride + x], 0);
-  }
-  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
-    StepsWithin(u, du, t.duInverse, t.left, t.right, first, end);
-    StepsWithin(v, dv, t.dvInverse, t.top, t.bottom, first, end);
   }
   Nearest(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u), v_(v), du_(du), dv_(dv) {}
@@ -114,14 +128,10 @@ struct Nearest {
 // Nearest along a row at one texel a pixel.
 struct NearestRow {
   static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
-  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
-    Nearest::Interior(t, u, v, du, dv, first, end);
-  }
   NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
   [[gnu::always_inline]] bool Next2(Lanes& s) {
-    uint64_t pair;
-    std::memcpy(&pair, p_, 8);
+    uint64_t pair = Load2(p_);
     p_ += 2;
     s = soft::Spread(pair);
     return pair != 0;
@@ -131,51 +141,46 @@ struct NearestRow {
   const uint32_t* p_;
 };
 
-// Four taps around the sample point, weighted by its place between the texel centres.
+// Four taps around the sample point, weighted by its place between the texel centres: each
+// pixel's upper and lower pair of taps are mixed down first, then the left and right results.
 struct Bilinear {
-  static uint32_t Fraction(int64_t p) { return static_cast<uint32_t>(p >> 24) & 0xFF; }
-  // Two pixels' taps: top-left, top-right, bottom-left, bottom-right of each.
-  [[gnu::always_inline]] static bool Mix(const uint32_t* p0, const uint32_t* p1, size_t below0, size_t below1,
-                                         size_t right0, size_t right1, Lanes fx, Lanes fy, Lanes& s) {
-    uint32_t a0 = p0[0], b0 = p0[right0], c0 = p0[below0], d0 = p0[below0 + right0];
-    uint32_t a1 = p1[0], b1 = p1[right1], c1 = p1[below1], d1 = p1[below1 + right1];
-    if ((a0 | b0 | c0 | d0 | a1 | b1 | c1 | d1) == 0) {
-      s = Lanes{};
-      return false;
-    }
-    Lanes top = soft::Lerp(soft::Spread(a0, a1), soft::Spread(b0, b1), fx);
-    Lanes bottom = soft::Lerp(soft::Spread(c0, c1), soft::Spread(d0, d1), fx);
-    s = soft::Lerp(top, bottom, fy);
-    return true;
+  static uint16_t Fraction(int64_t p) { return static_cast<uint16_t>((p >> 24) & 0xFF); }
+  [[gnu::always_inline]] static Lanes Down(uint64_t upper, uint64_t lower, uint16_t fy) {
+    return soft::Lerp(soft::Spread(upper), soft::Spread(lower), soft::Splat(fy, fy));
+  }
+  [[gnu::always_inline]] static Lanes Across(Lanes first, Lanes second, uint16_t fx0, uint16_t fx1) {
+    Lanes left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11);
+    Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
+    return soft::Lerp(left, right, soft::Splat(fx0, fx1));
   }
   static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     u -= kFixedHalf;  // from texel centres
     v -= kFixedHalf;
     int x = static_cast<int>(u >> 32), y = static_cast<int>(v >> 32);
     int x0 = std::clamp(x, t.left, t.right), x1 = std::clamp(x + 1, t.left, t.right);
-    int y0 = std::clamp(y, t.top, t.bottom), y1 = std::clamp(y + 1, t.top, t.bottom);
-    const uint32_t* p = t.pixels + static_cast<size_t>(y0) * t.stride + x0;
-    size_t below = static_cast<size_t>(y1 - y0) * t.stride, right = static_cast<size_t>(x1 - x0);
-    Lanes s;
-    Mix(p, p, below, below, right, right, soft::Splat(Fraction(u), 0), soft::Splat(Fraction(v), 0), s);
-    return s;
-  }
-  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
-    StepsWithin(u - kFixedHalf, du, t.duInverse, t.left, t.right - 1, first, end);
-    StepsWithin(v - kFixedHalf, dv, t.dvInverse, t.top, t.bottom - 1, first, end);
+    const uint32_t* upper = t.pixels + static_cast<size_t>(std::clamp(y, t.top, t.bottom)) * t.stride;
+    const uint32_t* lower = t.pixels + static_cast<size_t>(std::clamp(y + 1, t.top, t.bottom)) * t.stride;
+    Lanes down = Down(upper[x0] | uint64_t{upper[x1]} << 32, lower[x0] | uint64_t{lower[x1]} << 32, Fraction(v));
+    return Across(down, Lanes{}, Fraction(u), 0);
   }
   Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
   [[gnu::always_inline]] bool Next2(Lanes& s) {
     const uint32_t* p0 = At();
-    uint32_t fx0 = Fraction(u_), fy0 = Fraction(v_);
+    uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
     u_ += du_;
     v_ += dv_;
     const uint32_t* p1 = At();
-    uint32_t fx1 = Fraction(u_), fy1 = Fraction(v_);
+    uint16_t fx1 = Fraction(u_), fy1 = Fraction(v_);
     u_ += du_;
     v_ += dv_;
-    return Mix(p0, p1, stride_, stride_, 1, 1, soft::Splat(fx0, fx1), soft::Splat(fy0, fy1), s);
+    uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
+    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = Across(Down(upper0, lower0, fy0), Down(upper1, lower1, fy1), fx0, fx1);
+    return true;
   }
 
  private:
@@ -187,24 +192,28 @@ struct Bilinear {
   int64_t u_, v_, du_, dv_;
 };
 
-// Bilinear along a row at one texel a pixel: the weights stay the same the whole span.
+// Bilinear along a row at one texel a pixel: the weights stay the same the whole span, and
+// neighbouring pixels share taps, so each pair of pixels is four overlapping loads.
 struct BilinearRow {
   static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Bilinear::Clamped(t, u, v); }
-  static void Interior(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv, int& first, int& end) {
-    Bilinear::Interior(t, u, v, du, dv, first, end);
-  }
   BilinearRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>((v - kFixedHalf) >> 32) * t.stride +
            static_cast<size_t>((u - kFixedHalf) >> 32)),
         stride_(t.stride) {
-    uint32_t fx = Bilinear::Fraction(u - kFixedHalf), fy = Bilinear::Fraction(v - kFixedHalf);
+    uint16_t fx = Bilinear::Fraction(u - kFixedHalf), fy = Bilinear::Fraction(v - kFixedHalf);
     fx_ = soft::Splat(fx, fx);
     fy_ = soft::Splat(fy, fy);
   }
   [[gnu::always_inline]] bool Next2(Lanes& s) {
     const uint32_t* p = p_;
     p_ += 2;
-    return Bilinear::Mix(p, p + 1, stride_, stride_, 1, 1, fx_, fy_, s);
+    uint64_t a = Load2(p), b = Load2(p + 1), c = Load2(p + stride_), d = Load2(p + stride_ + 1);
+    if ((a | b | c | d) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = soft::Lerp(soft::Lerp(soft::Spread(a), soft::Spread(b), fx_), soft::Lerp(soft::Spread(c), soft::Spread(d), fx_), fy_);
+    return true;
   }
 
  private:
@@ -214,21 +223,13 @@ struct BilinearRow {
 };
 
 template <class Sampler, bool kModulate, class Blend>
-void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v) {
+void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
   const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
-                 static_cast<size_t>(d.texture->w),
-                 d.texLeft,
-                 d.texTop,
-                 d.texRight,
-                 d.texBottom,
-                 d.uxInverse,
-                 d.vxInverse};
+                 static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
   const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
-  const int64_t du = Fixed(d.ux), dv = Fixed(d.vx);
+  const int64_t du = Step(d.ux), dv = Step(d.vx);
   auto source = [&](Lanes s) { return kModulate ? soft::Scale(s, k) : s; };
   auto edge = [&](int i) { soft::BlendOne<Blend>(row + i, source(Sampler::Clamped(t, u + i * du, v + i * dv))); };
-  int first = 0, end = count;
-  Sampler::Interior(t, u, v, du, dv, first, end);
   for (int i = 0; i < first; ++i) edge(i);
   int i = first;
   if (first < end) {
@@ -309,10 +310,10 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   out.v0 = sv * (cy + s * cx - c * cy - dy) + tv;
   out.uxInverse = out.ux != 0 ? 1 / out.ux : 0;
   out.vxInverse = out.vx != 0 ? 1 / out.vx : 0;
-  out.texLeft = left;
-  out.texRight = right - 1;
-  out.texTop = top;
-  out.texBottom = bottom - 1;
+  out.texLeft = static_cast<int16_t>(left);
+  out.texRight = static_cast<int16_t>(right - 1);
+  out.texTop = static_cast<int16_t>(top);
+  out.texBottom = static_cast<int16_t>(bottom - 1);
 
   // The quad's rows, with one to spare each side: each row's span is then solved exactly.
   double minY = 1e300, maxY = -1e300;
@@ -322,31 +323,47 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
     minY = std::min(minY, qy);
     maxY = std::max(maxY, qy);
   }
-  out.top = soft::FirstCentreFrom(minY - 1, 0, frameH);
-  out.bottom = soft::FirstCentreFrom(maxY + 1, 0, frameH);
-  out.left = 0;
-  out.right = frameW;
-  if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, out.left, out.right);
-  if (out.vy == 0) Narrow(out.vx, out.vxInverse, out.v0, top, bottom, out.left, out.right);
-  if (out.top >= out.bottom || out.left >= out.right) return false;
+  int rowsFrom = soft::FirstCentreFrom(minY - 1, 0, frameH), rowsTo = soft::FirstCentreFrom(maxY + 1, 0, frameH);
+  int columnsFrom = 0, columnsTo = frameW;
+  if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, columnsFrom, columnsTo);
+  if (out.vy == 0) Narrow(out.vx, out.vxInverse, out.v0, top, bottom, columnsFrom, columnsTo);
+  if (rowsFrom >= rowsTo || columnsFrom >= columnsTo) return false;
 
   out.texture = &t;
   // Filtering at exact texel centres is nearest sampling, only dearer.
-  bool nearest = !t.linear || (Whole(out.ux) && Whole(out.uy) && Whole(out.vx) && Whole(out.vy) &&
+  out.filtered = t.linear && !(Whole(out.ux) && Whole(out.uy) && Whole(out.vx) && Whole(out.vy) &&
                                Whole(0.5 * out.ux + 0.5 * out.uy + out.u0 - 0.5) &&
                                Whole(0.5 * out.vx + 0.5 * out.vy + out.v0 - 0.5));
+  // Where the taps need no clamping along an axis that does not change down the frame.
+  int innerFrom = 0, innerTo = columnsTo - columnsFrom;
+  double firstCentre = columnsFrom + 0.5;
+  if (out.uy == 0)
+    TapSteps(out.filtered, Position(out.ux * firstCentre + out.u0), Step(out.ux), out.uxInverse, left, right - 1,
+             innerFrom, innerTo);
+  if (out.vy == 0)
+    TapSteps(out.filtered, Position(out.vx * firstCentre + out.v0), Step(out.vx), out.vxInverse, top, bottom - 1,
+             innerFrom, innerTo);
+  out.top = static_cast<int16_t>(rowsFrom);
+  out.bottom = static_cast<int16_t>(rowsTo);
+  out.left = static_cast<int16_t>(columnsFrom);
+  out.right = static_cast<int16_t>(columnsTo);
+  out.innerLeft = static_cast<int16_t>(columnsFrom + innerFrom);
+  out.innerRight = static_cast<int16_t>(columnsFrom + innerTo);
+
   bool visible = true;
   soft::WithBlend(d.blend, [&](auto mode) {
     using Blend = decltype(mode);
     bool modulate = ModulationFor<Blend>(d, out.k);
     visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
-    out.span = SpanFor<Blend>(nearest, out.ux == 1 && out.vx == 0, modulate);
+    out.span = SpanFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
   });
   return visible;
 }
 
 void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  int y0 = std::max(top, d.top), y1 = std::min(bottom, d.bottom);
+  const int64_t du = Step(d.ux), dv = Step(d.vx);
+  const double firstCentre = d.left + 0.5;
+  int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
   for (int y = y0; y < y1; ++y) {
     double yc = y + 0.5;
     int xs = d.left, xe = d.right;
@@ -354,7 +371,13 @@ void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bo
     if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
     if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
     if (xs >= xe) continue;
-    double xc = xs + 0.5;
-    d.span(d, f.pixels + static_cast<size_t>(y) * f.w + xs, xe - xs, Fixed(d.ux * xc + uRow), Fixed(d.vx * xc + vRow));
+    // Stepped from the first column, as the draw's unclamped columns were found.
+    int64_t u = Position(d.ux * firstCentre + uRow) + (xs - d.left) * du;
+    int64_t v = Position(d.vx * firstCentre + vRow) + (xs - d.left) * dv;
+    int count = xe - xs;
+    int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
+    if (d.uy != 0) TapSteps(d.filtered, u, du, d.uxInverse, d.texLeft, d.texRight, first, end);
+    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.vxInverse, d.texTop, d.texBottom, first, end);
+    d.span(d, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first, end);
   }
 }

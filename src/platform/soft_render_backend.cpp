@@ -3,17 +3,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <variant>
 
 #include "platform/soft_pixel.h"
 
 namespace {
 // Bands per thread: more bands than threads evens out rows that are busier than others.
-constexpr int kBandsPerThread = 8;
+constexpr int kBandsPerThread = 4;
 }  // namespace
 
 SoftRenderBackend::SoftRenderBackend(int w, int h, int threads)
-    : w_(std::max(w, 1)),
-      h_(std::max(h, 1)),
+    : w_(std::clamp(w, 1, kSoftFrameMaxSide)),
+      h_(std::clamp(h, 1, kSoftFrameMaxSide)),
       frame_(static_cast<size_t>(w_) * h_, soft::kOpaque),
       pool_(threads > 0 ? threads : SoftRasterDefaultThreads()) {}
 
@@ -55,29 +56,29 @@ void SoftRenderBackend::DestroyTexture(int id) {
 void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   Slot* slot = Find(d.texture);
   if (!slot) return;
-  SoftTextureDraw command;
-  if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command)) {
+  auto& command = std::get<SoftTextureDraw>(pending_.emplace_back(SoftCommandSlot{SoftTextureDraw{}}).command);
+  if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command))
     Use(*slot);
-    pending_.emplace_back(command);
-  }
+  else
+    pending_.pop_back();
 }
 
 void SoftRenderBackend::FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftFill command;
-  if (MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) pending_.emplace_back(command);
+  if (MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) pending_.push_back(SoftCommandSlot{command});
 }
 
 void SoftRenderBackend::DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftLine command;
-  if (MakeSoftLine(x1, y1, x2, y2, r, g, b, alpha, blend, w_, h_, command)) pending_.emplace_back(command);
+  if (MakeSoftLine(x1, y1, x2, y2, r, g, b, alpha, blend, w_, h_, command)) pending_.push_back(SoftCommandSlot{command});
 }
 
 void SoftRenderBackend::Clear(uint8_t r, uint8_t g, uint8_t b) {
   // Nothing drawn before a clear can show.
   pending_.clear();
-  pending_.emplace_back(SoftClear{soft::Pack(r, g, b, 255)});
+  pending_.push_back(SoftCommandSlot{SoftClear{soft::Pack(r, g, b, 255)}});
 }
 
 void SoftRenderBackend::Rasterise() {
@@ -87,8 +88,11 @@ void SoftRenderBackend::Rasterise() {
     pool_.Run(bands, [&](int band) {
       int top = static_cast<int>(static_cast<int64_t>(h_) * band / bands);
       int bottom = static_cast<int>(static_cast<int64_t>(h_) * (band + 1) / bands);
-      for (const SoftCommand& c : pending_) RasteriseRows(c, frame, top, bottom);
+      for (const SoftCommandSlot& c : pending_) RasteriseRows(c.command, frame, top, bottom);
     });
+    // The band threads hold this list in their caches now: the next frame records into the
+    // other one, so writing it waits less on taking cache lines back.
+    pending_.swap(drawn_);
     pending_.clear();
   }
   inUse_.clear();
@@ -109,8 +113,8 @@ bool SoftRenderBackend::ReadPixels(Pixmap& out) {
 
 void SoftRenderBackend::Resize(int w, int h) {
   Rasterise();
-  w_ = std::max(w, 1);
-  h_ = std::max(h, 1);
+  w_ = std::clamp(w, 1, kSoftFrameMaxSide);
+  h_ = std::clamp(h, 1, kSoftFrameMaxSide);
   frame_.assign(static_cast<size_t>(w_) * h_, soft::kOpaque);
 }
 

@@ -12,7 +12,7 @@
 
 class SoftRenderBackend : public RenderBackend {
  public:
-  // A w x h frame; `threads` 0 picks the machine's cores (at most 8), 1 draws on the caller only.
+  // A w x h frame (sides 1..kSoftFrameMaxSide); `threads` 0 picks the machine's cores (at most 8), 1 draws on the caller only.
   SoftRenderBackend(int w, int h, int threads);
 
   int CreateTexture(const Pixmap& pixels, bool linear) override;
@@ -42,7 +42,8 @@ class SoftRenderBackend : public RenderBackend {
   int w_, h_;
   std::vector<uint32_t> frame_;
   std::vector<Slot> slots_;
-  std::vector<SoftCommand> pending_;
+  std::vector<SoftCommandSlot> pending_;
+  std::vector<SoftCommandSlot> drawn_;  // the list drawn last, reused in turn
   // Textures read by pending commands, kept alive through updates and destruction.
   std::vector<std::shared_ptr<const SoftTexture>> inUse_;
   uint64_t frameNumber_ = 1;
