@@ -9,12 +9,18 @@
 
 #include "platform/render_backend.h"
 
+// The span loops are built for more than one vector unit; these helpers must be inlined into
+// each copy rather than called in their baseline form.
+#define SOFT_INLINE [[gnu::always_inline]] inline
+
 namespace soft {
 
 static_assert(std::endian::native == std::endian::little, "pixels are read as bytes R, G, B, A");
 
 using Lanes = uint16_t __attribute__((vector_size(16)));
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Words2 = uint64_t __attribute__((vector_size(16)));
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint64_t kOpaquePair = 0xFF000000FF000000u;
@@ -26,7 +32,7 @@ inline uint32_t Div255(uint32_t x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
-inline Lanes Div255(Lanes x) {
+SOFT_INLINE Lanes Div255(Lanes x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
@@ -35,53 +41,55 @@ inline Lanes Div255(Lanes x) {
 inline uint32_t AlphaByte(float a) { return static_cast<uint32_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // ceil(x) and floor(x) limited to [lo, hi], without library calls.
-inline int CeilWithin(double x, int lo, int hi) {
+SOFT_INLINE int CeilWithin(double x, int lo, int hi) {
   x = std::clamp(x, lo - 1.0, hi + 1.0);
   int c = static_cast<int>(x);
   return std::clamp(c + (c < x), lo, hi);
 }
-inline int FloorWithin(double x, int lo, int hi) {
+SOFT_INLINE int FloorWithin(double x, int lo, int hi) {
   x = std::clamp(x, lo - 1.0, hi + 1.0);
   int f = static_cast<int>(x);
   return std::clamp(f - (f > x), lo, hi);
 }
 
 // The first pixel whose centre (x + 0.5) is at or right of `edge`, limited to [lo, hi].
-inline int FirstCentreFrom(double edge, int lo, int hi) { return CeilWithin(edge - 0.5, lo, hi); }
+SOFT_INLINE int FirstCentreFrom(double edge, int lo, int hi) { return CeilWithin(edge - 0.5, lo, hi); }
 // The first pixel whose centre is strictly right of `edge`, limited to [lo, hi].
-inline int FirstCentreAfter(double edge, int lo, int hi) { return FloorWithin(edge - 0.5, lo - 1, hi - 1) + 1; }
+SOFT_INLINE int FirstCentreAfter(double edge, int lo, int hi) { return FloorWithin(edge - 0.5, lo - 1, hi - 1) + 1; }
 
 // Two pixels into lanes and back (lane values must be 0..255 on the way back, or carry only
 // bits above the low byte, which are dropped).
-inline Lanes Spread(uint64_t pair) {
-  Bytes8 b;
-  std::memcpy(&b, &pair, 8);
-  return __builtin_convertvector(b, Lanes);
+SOFT_INLINE Lanes Spread(uint64_t pair) {
+  Bytes16 bytes = reinterpret_cast<Bytes16>(Words2{pair, 0});
+  Bytes16 zero = {};
+  // Interleaving with zeros, as the vector unit's unpack does.
+  return reinterpret_cast<Lanes>(
+      __builtin_shufflevector(bytes, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
-inline Lanes Spread(uint32_t first, uint32_t second) { return Spread(first | uint64_t{second} << 32); }
-inline uint64_t Squeeze(Lanes l) {
+SOFT_INLINE Lanes Spread(uint32_t first, uint32_t second) { return Spread(first | uint64_t{second} << 32); }
+SOFT_INLINE uint64_t Squeeze(Lanes l) {
   Bytes8 b = __builtin_convertvector(l, Bytes8);
   uint64_t pair;
   std::memcpy(&pair, &b, 8);
   return pair;
 }
-inline Lanes Splat(uint16_t first, uint16_t second) {
+SOFT_INLINE Lanes Splat(uint16_t first, uint16_t second) {
   return Lanes{first, first, first, first, second, second, second, second};
 }
 
 // a + (b - a) * f / 256 per lane, f in 0..255; f = 0 gives a exactly.
-inline Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
+SOFT_INLINE Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
 // Lane times k / 255 rounded, k in 0..255; k = 255 keeps the value.
-inline Lanes Scale(Lanes x, Lanes k) { return Div255(x * k); }
+SOFT_INLINE Lanes Scale(Lanes x, Lanes k) { return Div255(x * k); }
 // Lanes of 0..510 clamped to 255 once squeezed: overflowing lanes get every low bit set.
-inline Lanes Saturate(Lanes x) { return x | -(x >> 8); }
+SOFT_INLINE Lanes Saturate(Lanes x) { return x | -(x >> 8); }
 
 // The blends, on two pixels. Premultiplied ones take the source with its alpha folded into the
 // colour; the others take the straight colour and ignore its alpha, as SDL's do. Callers keep
 // the frame opaque by setting the alpha bytes afterwards.
 struct BlendOver {  // src + dst * (1 - src alpha)
   static constexpr bool kPremultiplied = true;
-  static Lanes Apply(Lanes d, Lanes s) {
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) {
     Lanes a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
     return s + Div255(d * (255 - a));
   }
@@ -89,22 +97,22 @@ struct BlendOver {  // src + dst * (1 - src alpha)
 
 struct BlendAdd {  // dst + src * src alpha, clamped
   static constexpr bool kPremultiplied = true;
-  static Lanes Apply(Lanes d, Lanes s) { return Saturate(d + s); }
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Saturate(d + s); }
 };
 
 struct BlendCopy {  // src
   static constexpr bool kPremultiplied = false;
-  static Lanes Apply(Lanes, Lanes s) { return s; }
+  SOFT_INLINE static Lanes Apply(Lanes, Lanes s) { return s; }
 };
 
 struct BlendMultiply {  // src * dst
   static constexpr bool kPremultiplied = false;
-  static Lanes Apply(Lanes d, Lanes s) { return Div255(s * d); }
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Div255(s * d); }
 };
 
 struct BlendDouble {  // 2 * src * dst, clamped
   static constexpr bool kPremultiplied = false;
-  static Lanes Apply(Lanes d, Lanes s) { return Saturate(Div255(s * d) * 2); }
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Saturate(Div255(s * d) * 2); }
 };
 
 // Calls f with the blend for a game blend mode; mask draws blend like alpha.
@@ -121,12 +129,12 @@ void WithBlend(int mode, F&& f) {
 
 // Blends one source pixel (the low half of `s`) into *p.
 template <class Blend>
-void BlendOne(uint32_t* p, Lanes s) {
+SOFT_INLINE void BlendOne(uint32_t* p, Lanes s) {
   *p = static_cast<uint32_t>(Squeeze(Blend::Apply(Spread(*p, 0), s))) | kOpaque;
 }
 // Blends two source pixels into p[0] and p[1].
 template <class Blend>
-void BlendTwo(uint32_t* p, Lanes s) {
+SOFT_INLINE void BlendTwo(uint32_t* p, Lanes s) {
   uint64_t d;
   std::memcpy(&d, p, 8);
   d = Squeeze(Blend::Apply(Spread(d), s)) | kOpaquePair;

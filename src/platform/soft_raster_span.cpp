@@ -53,45 +53,28 @@ struct Texels {
   int left, top, right, bottom;  // inclusive
 };
 
-uint64_t Load2(const uint32_t* p) {
+SOFT_INLINE uint64_t Load2(const uint32_t* p) {
   uint64_t pair;
   std::memcpy(&pair, p, 8);
   return pair;
 }
 
-// Narrows the steps [first, end) of a span to those whose texel (p + i dp) >> 32 lies in
-// [lo, hi]. The real-valued solution gives a guess; both of its ends are then held to the exact
-// test, which is all it takes as the texel moves steadily along the span.
-void StepsWithin(int64_t p, int64_t dp, double dpInverse, int lo, int hi, int& first, int& end) {
+// Narrows the steps [first, end) of a span to those whose taps along one axis all lie in
+// [lo, hi]: one texel at p >> 32, or a filtered pair from (p - half) >> 32. The texel moves
+// steadily along a span, so those steps are one run, and the others are only covered pixels
+// whose taps overhang the rectangle's edge: walking in from both ends costs no more than the
+// clamped sampling those pixels need anyway.
+SOFT_INLINE void TapSteps(bool filtered, int64_t p, int64_t dp, int lo, int hi, int& first, int& end) {
+  if (filtered) {
+    p -= kFixedHalf;
+    --hi;
+  }
   auto inside = [&](int i) {
     int64_t x = (p + i * dp) >> 32;
     return x >= lo && x <= hi;
   };
-  if (first >= end) return;
-  if (dp == 0) {
-    if (!inside(first)) end = first;
-    return;
-  }
-  double pt = static_cast<double>(p) / kFixedOne;
-  double a = (lo - pt) * dpInverse, b = (hi + 1 - pt) * dpInverse;  // where the texel reaches lo and passes hi
-  if (dp > 0) {
-    first = soft::CeilWithin(a, first, end);
-    end = soft::CeilWithin(b, first, end);
-  } else {
-    first = soft::FloorWithin(b, first - 1, end - 1) + 1;
-    end = soft::FloorWithin(a, first - 1, end - 1) + 1;
-  }
   while (first < end && !inside(first)) ++first;
   while (end > first && !inside(end - 1)) --end;
-}
-
-// Narrows the steps [first, end) of a span to those whose taps along one axis all lie in
-// [lo, hi]: one texel at p >> 32, or a filtered pair from (p - half) >> 32.
-void TapSteps(bool filtered, int64_t p, int64_t dp, double dpInverse, int lo, int hi, int& first, int& end) {
-  if (filtered)
-    StepsWithin(p - kFixedHalf, dp, dpInverse, lo, hi - 1, first, end);
-  else
-    StepsWithin(p, dp, dpInverse, lo, hi, first, end);
 }
 
 // Samplers. Clamped reads one point (into the low half of the lanes) with its taps held inside
@@ -100,20 +83,20 @@ void TapSteps(bool filtered, int64_t p, int64_t dp, double dpInverse, int lo, in
 // values. Next2 reports whether any tap was non-zero (a transparent premultiplied texel is the
 // word 0).
 struct Nearest {
-  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
     int y = std::clamp(static_cast<int>(v >> 32), t.top, t.bottom);
     return soft::Spread(t.pixels[static_cast<size_t>(y) * t.stride + x], 0);
   }
   Nearest(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u), v_(v), du_(du), dv_(dv) {}
-  uint32_t Fetch() {
+  SOFT_INLINE uint32_t Fetch() {
     uint32_t s = pixels_[static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32)];
     u_ += du_;
     v_ += dv_;
     return s;
   }
-  [[gnu::always_inline]] bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s) {
     uint32_t a = Fetch(), b = Fetch();
     s = soft::Spread(a, b);
     return (a | b) != 0;
@@ -127,10 +110,10 @@ struct Nearest {
 
 // Nearest along a row at one texel a pixel.
 struct NearestRow {
-  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
   NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
-  [[gnu::always_inline]] bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s) {
     uint64_t pair = Load2(p_);
     p_ += 2;
     s = soft::Spread(pair);
@@ -144,16 +127,16 @@ struct NearestRow {
 // Four taps around the sample point, weighted by its place between the texel centres: each
 // pixel's upper and lower pair of taps are mixed down first, then the left and right results.
 struct Bilinear {
-  static uint16_t Fraction(int64_t p) { return static_cast<uint16_t>((p >> 24) & 0xFF); }
-  [[gnu::always_inline]] static Lanes Down(uint64_t upper, uint64_t lower, uint16_t fy) {
+  SOFT_INLINE static uint16_t Fraction(int64_t p) { return static_cast<uint16_t>((p >> 24) & 0xFF); }
+  SOFT_INLINE static Lanes Down(uint64_t upper, uint64_t lower, uint16_t fy) {
     return soft::Lerp(soft::Spread(upper), soft::Spread(lower), soft::Splat(fy, fy));
   }
-  [[gnu::always_inline]] static Lanes Across(Lanes first, Lanes second, uint16_t fx0, uint16_t fx1) {
+  SOFT_INLINE static Lanes Across(Lanes first, Lanes second, uint16_t fx0, uint16_t fx1) {
     Lanes left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11);
     Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
     return soft::Lerp(left, right, soft::Splat(fx0, fx1));
   }
-  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     u -= kFixedHalf;  // from texel centres
     v -= kFixedHalf;
     int x = static_cast<int>(u >> 32), y = static_cast<int>(v >> 32);
@@ -165,7 +148,7 @@ struct Bilinear {
   }
   Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
-  [[gnu::always_inline]] bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s) {
     const uint32_t* p0 = At();
     uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
     u_ += du_;
@@ -195,7 +178,7 @@ struct Bilinear {
 // Bilinear along a row at one texel a pixel: the weights stay the same the whole span, and
 // neighbouring pixels share taps, so each pair of pixels is four overlapping loads.
 struct BilinearRow {
-  static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Bilinear::Clamped(t, u, v); }
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Bilinear::Clamped(t, u, v); }
   BilinearRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>((v - kFixedHalf) >> 32) * t.stride +
            static_cast<size_t>((u - kFixedHalf) >> 32)),
@@ -204,7 +187,7 @@ struct BilinearRow {
     fx_ = soft::Splat(fx, fx);
     fy_ = soft::Splat(fy, fy);
   }
-  [[gnu::always_inline]] bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s) {
     const uint32_t* p = p_;
     p_ += 2;
     uint64_t a = Load2(p), b = Load2(p + 1), c = Load2(p + stride_), d = Load2(p + stride_ + 1);
@@ -222,15 +205,26 @@ struct BilinearRow {
   Lanes fx_, fy_;
 };
 
+template <bool kModulate>
+SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
+  return kModulate ? soft::Scale(s, k) : s;
+}
+
+// Built for the wider vector unit too where the machine has one; the loader picks the copy.
+#if defined(__x86_64__)
+#define SOFT_SPAN_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define SOFT_SPAN_CLONES
+#endif
+
 template <class Sampler, bool kModulate, class Blend>
-void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
+SOFT_SPAN_CLONES void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
   const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
                  static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
   const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
   const int64_t du = Step(d.ux), dv = Step(d.vx);
-  auto source = [&](Lanes s) { return kModulate ? soft::Scale(s, k) : s; };
-  auto edge = [&](int i) { soft::BlendOne<Blend>(row + i, source(Sampler::Clamped(t, u + i * du, v + i * dv))); };
-  for (int i = 0; i < first; ++i) edge(i);
+  for (int i = 0; i < first; ++i)
+    soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
   int i = first;
   if (first < end) {
     Sampler inside(t, u + first * du, v + first * dv, du, dv);
@@ -238,10 +232,11 @@ void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t
       Lanes s;
       bool any = inside.Next2(s);
       if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
-      soft::BlendTwo<Blend>(row + i, source(s));
+      soft::BlendTwo<Blend>(row + i, Modulated<kModulate>(s, k));
     }
   }
-  for (; i < count; ++i) edge(i);
+  for (; i < count; ++i)
+    soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
 }
 
 template <class Sampler, class Blend>
@@ -338,11 +333,9 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   int innerFrom = 0, innerTo = columnsTo - columnsFrom;
   double firstCentre = columnsFrom + 0.5;
   if (out.uy == 0)
-    TapSteps(out.filtered, Position(out.ux * firstCentre + out.u0), Step(out.ux), out.uxInverse, left, right - 1,
-             innerFrom, innerTo);
+    TapSteps(out.filtered, Position(out.ux * firstCentre + out.u0), Step(out.ux), left, right - 1, innerFrom, innerTo);
   if (out.vy == 0)
-    TapSteps(out.filtered, Position(out.vx * firstCentre + out.v0), Step(out.vx), out.vxInverse, top, bottom - 1,
-             innerFrom, innerTo);
+    TapSteps(out.filtered, Position(out.vx * firstCentre + out.v0), Step(out.vx), top, bottom - 1, innerFrom, innerTo);
   out.top = static_cast<int16_t>(rowsFrom);
   out.bottom = static_cast<int16_t>(rowsTo);
   out.left = static_cast<int16_t>(columnsFrom);
@@ -376,8 +369,8 @@ void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bo
     int64_t v = Position(d.vx * firstCentre + vRow) + (xs - d.left) * dv;
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
-    if (d.uy != 0) TapSteps(d.filtered, u, du, d.uxInverse, d.texLeft, d.texRight, first, end);
-    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.vxInverse, d.texTop, d.texBottom, first, end);
+    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
     d.span(d, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first, end);
   }
 }

@@ -91,8 +91,9 @@ void SoftRenderBackend::Rasterise() {
       for (const SoftCommandSlot& c : pending_) RasteriseRows(c.command, frame, top, bottom);
     });
     // The band threads hold this list in their caches now: the next frame records into the
-    // other one, so writing it waits less on taking cache lines back.
-    pending_.swap(drawn_);
+    // list drawn longest ago, whose lines have mostly left their caches, so writing it seldom
+    // waits on taking cache lines back.
+    for (std::vector<SoftCommandSlot>& list : resting_) pending_.swap(list);
     pending_.clear();
   }
   inUse_.clear();

@@ -2,6 +2,7 @@
 // The headless renderer with real pixels: our own CPU rasteriser. Draws are recorded through the
 // frame and rasterised on Present (or ReadPixels) in bands of rows spread over a few threads;
 // every band applies every command in order, so the picture is the same as drawing serially.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,7 @@ class SoftRenderBackend : public RenderBackend {
   std::vector<uint32_t> frame_;
   std::vector<Slot> slots_;
   std::vector<SoftCommandSlot> pending_;
-  std::vector<SoftCommandSlot> drawn_;  // the list drawn last, reused in turn
+  std::array<std::vector<SoftCommandSlot>, 7> resting_;  // lists drawn in earlier frames, newest first
   // Textures read by pending commands, kept alive through updates and destruction.
   std::vector<std::shared_ptr<const SoftTexture>> inUse_;
   uint64_t frameNumber_ = 1;
