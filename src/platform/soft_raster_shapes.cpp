@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/soft_pixel.h"
 #include "platform/soft_raster_command.h"
@@ -80,7 +81,13 @@ bool MakeSoftLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, 
 }
 
 void RasteriseRows(const SoftClear& c, const SoftFrame& f, int top, int bottom) {
-  std::fill(f.pixels + static_cast<size_t>(top) * f.w, f.pixels + static_cast<size_t>(bottom) * f.w, c.colour);
+  // Four pixels a store: a plain fill of 32-bit words is not vectorised at this build's level.
+  using Words4 = uint32_t __attribute__((vector_size(16)));
+  const Words4 four = {c.colour, c.colour, c.colour, c.colour};
+  uint32_t* p = f.pixels + static_cast<size_t>(top) * f.w;
+  uint32_t* end = f.pixels + static_cast<size_t>(bottom) * f.w;
+  for (; p + 4 <= end; p += 4) std::memcpy(p, &four, 16);
+  for (; p < end; ++p) *p = c.colour;
 }
 
 void RasteriseRows(const SoftFill& c, const SoftFrame& f, int top, int bottom) {

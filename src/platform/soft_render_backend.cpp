@@ -9,7 +9,7 @@
 
 namespace {
 // Bands per thread: more bands than threads evens out rows that are busier than others.
-constexpr int kBandsPerThread = 4;
+constexpr int kBandsPerThread = 8;
 }  // namespace
 
 SoftRenderBackend::SoftRenderBackend(int w, int h, int threads)
