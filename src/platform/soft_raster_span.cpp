@@ -210,15 +210,8 @@ SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
   return kModulate ? soft::Scale(s, k) : s;
 }
 
-// Built for the wider vector unit too where the machine has one; the loader picks the copy.
-#if defined(__x86_64__)
-#define SOFT_SPAN_CLONES [[gnu::target_clones("avx2", "default")]]
-#else
-#define SOFT_SPAN_CLONES
-#endif
-
 template <class Sampler, bool kModulate, class Blend>
-SOFT_SPAN_CLONES void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
+SOFT_INLINE void SpanLoop(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
   const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
                  static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
   const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
@@ -239,9 +232,38 @@ SOFT_SPAN_CLONES void Span(const SoftTextureDraw& d, uint32_t* row, int count, i
     soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
 }
 
+template <class Sampler, bool kModulate, class Blend>
+void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
+  SpanLoop<Sampler, kModulate, Blend>(d, row, count, u, v, first, end);
+}
+
+// The same loop built for the wider vector unit, chosen when the machine has one.
+#if defined(__x86_64__)
+template <class Sampler, bool kModulate, class Blend>
+[[gnu::target("avx2")]] void SpanWide(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v,
+                                      int first, int end) {
+  SpanLoop<Sampler, kModulate, Blend>(d, row, count, u, v, first, end);
+}
+
+bool HaveWideVectors() {
+  static const bool have = __builtin_cpu_supports("avx2");
+  return have;
+}
+
+template <class Sampler, bool kModulate, class Blend>
+SoftSpanFunction SpanBuilt() {
+  return HaveWideVectors() ? &SpanWide<Sampler, kModulate, Blend> : &Span<Sampler, kModulate, Blend>;
+}
+#else
+template <class Sampler, bool kModulate, class Blend>
+SoftSpanFunction SpanBuilt() {
+  return &Span<Sampler, kModulate, Blend>;
+}
+#endif
+
 template <class Sampler, class Blend>
 SoftSpanFunction SpanWith(bool modulate) {
-  return modulate ? &Span<Sampler, true, Blend> : &Span<Sampler, false, Blend>;
+  return modulate ? SpanBuilt<Sampler, true, Blend>() : SpanBuilt<Sampler, false, Blend>();
 }
 
 // A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
@@ -364,9 +386,10 @@ void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bo
     if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
     if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
     if (xs >= xe) continue;
-    // Stepped from the first column, as the draw's unclamped columns were found.
-    int64_t u = Position(d.ux * firstCentre + uRow) + (xs - d.left) * du;
-    int64_t v = Position(d.vx * firstCentre + vRow) + (xs - d.left) * dv;
+    // An axis that does not change down the frame is stepped from the first column, as its
+    // unclamped columns were found; the others start at this row's first pixel.
+    int64_t u = d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
+    int64_t v = d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
     if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
