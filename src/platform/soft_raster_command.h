@@ -36,16 +36,14 @@ struct SoftLine {
 };
 
 struct SoftTextureDraw;
-// Blends `count` pixels from `row`, sampling at texel position (u, v) (32.32 fixed point) and
-// stepping by the draw's per-pixel steps; the taps of steps [first, end) are known to lie inside
-// the source rectangle.
-using SoftSpanFunction = void (*)(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first,
-                                  int end);
+// Draws a texture draw's part of the frame's rows [top, bottom); one is built for each sampler,
+// modulation and blend.
+using SoftRowsFunction = void (*)(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom);
 
 // Kept small: the frame's commands are written by one thread and then read by all of them.
 struct SoftTextureDraw {
   const SoftTexture* texture = nullptr;
-  SoftSpanFunction span = nullptr;
+  SoftRowsFunction rows = nullptr;
   // The texel position of a frame point (x, y): u = ux x + uy y + u0, v = vx x + vy y + v0.
   // Covered pixels are those whose centre maps inside the source rectangle. Along a row the
   // position is stepped in fixed point from the centre of column `left`.

@@ -18,15 +18,15 @@ constexpr int64_t kFixedHalf = int64_t{1} << 31;
 constexpr double kPositionLimit = 1e7, kStepLimit = 1e5;
 
 // Truncates: positions that matter for exactness (texel centres) are whole in fixed point.
-int64_t Fixed(double v, double limit) { return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne); }
-int64_t Position(double v) { return Fixed(v, kPositionLimit); }
-int64_t Step(double v) { return Fixed(v, kStepLimit); }
+SOFT_INLINE int64_t Fixed(double v, double limit) { return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne); }
+SOFT_INLINE int64_t Position(double v) { return Fixed(v, kPositionLimit); }
+SOFT_INLINE int64_t Step(double v) { return Fixed(v, kStepLimit); }
 
 // Whole numbers only ever matter here far below 2^52, where the cast is exact.
 bool Whole(double v) { return std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<int64_t>(v)); }
 
 // Narrows the pixels [xs, xe) of a row to those whose centre c has lo <= k c + base < hi.
-void Narrow(double k, double kInverse, double base, double lo, double hi, int& xs, int& xe) {
+SOFT_INLINE void Narrow(double k, double kInverse, double base, double lo, double hi, int& xs, int& xe) {
   if (xs >= xe) return;
   if (k == 0) {
     if (!(base >= lo && base < hi)) xe = xs;
@@ -210,12 +210,12 @@ SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
   return kModulate ? soft::Scale(s, k) : s;
 }
 
+// Blends `count` pixels from `row`, sampling from texel position (u, v) (32.32 fixed point)
+// and stepping by (du, dv) a pixel; the taps of steps [first, end) lie inside the source
+// rectangle.
 template <class Sampler, bool kModulate, class Blend>
-SOFT_INLINE void SpanLoop(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
-  const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
-                 static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
-  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
-  const int64_t du = Step(d.ux), dv = Step(d.vx);
+SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t* row, int count, int64_t u, int64_t v,
+                      int first, int end) {
   for (int i = 0; i < first; ++i)
     soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
   int i = first;
@@ -232,17 +232,46 @@ SOFT_INLINE void SpanLoop(const SoftTextureDraw& d, uint32_t* row, int count, in
     soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
 }
 
+// The draw's rows within [top, bottom): each row's covered pixels and unclamped steps are solved
+// from the mapping, then walked.
 template <class Sampler, bool kModulate, class Blend>
-void Span(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v, int first, int end) {
-  SpanLoop<Sampler, kModulate, Blend>(d, row, count, u, v, first, end);
+SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
+                 static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
+  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const int64_t du = Step(d.ux), dv = Step(d.vx);
+  const double firstCentre = d.left + 0.5;
+  int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
+  for (int y = y0; y < y1; ++y) {
+    double yc = y + 0.5;
+    int xs = d.left, xe = d.right;
+    double uRow = d.uy * yc + d.u0, vRow = d.vy * yc + d.v0;
+    if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
+    if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
+    if (xs >= xe) continue;
+    // An axis that does not change down the frame is stepped from the first column, as its
+    // unclamped columns were found; the others start at this row's first pixel.
+    int64_t u = d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
+    int64_t v = d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
+    int count = xe - xs;
+    int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
+    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
+    Span<Sampler, kModulate, Blend>(t, k, du, dv, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first,
+                                    end);
+  }
 }
 
-// The same loop built for the wider vector unit, chosen when the machine has one.
+template <class Sampler, bool kModulate, class Blend>
+void RowsBaseline(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
+}
+
+// The same loops built for the wider vector unit, chosen when the machine has one.
 #if defined(__x86_64__)
 template <class Sampler, bool kModulate, class Blend>
-[[gnu::target("avx2")]] void SpanWide(const SoftTextureDraw& d, uint32_t* row, int count, int64_t u, int64_t v,
-                                      int first, int end) {
-  SpanLoop<Sampler, kModulate, Blend>(d, row, count, u, v, first, end);
+[[gnu::target("avx2")]] void RowsWide(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
 }
 
 bool HaveWideVectors() {
@@ -251,26 +280,26 @@ bool HaveWideVectors() {
 }
 
 template <class Sampler, bool kModulate, class Blend>
-SoftSpanFunction SpanBuilt() {
-  return HaveWideVectors() ? &SpanWide<Sampler, kModulate, Blend> : &Span<Sampler, kModulate, Blend>;
+SoftRowsFunction RowsBuilt() {
+  return HaveWideVectors() ? &RowsWide<Sampler, kModulate, Blend> : &RowsBaseline<Sampler, kModulate, Blend>;
 }
 #else
 template <class Sampler, bool kModulate, class Blend>
-SoftSpanFunction SpanBuilt() {
-  return &Span<Sampler, kModulate, Blend>;
+SoftRowsFunction RowsBuilt() {
+  return &RowsBaseline<Sampler, kModulate, Blend>;
 }
 #endif
 
 template <class Sampler, class Blend>
-SoftSpanFunction SpanWith(bool modulate) {
-  return modulate ? SpanBuilt<Sampler, true, Blend>() : SpanBuilt<Sampler, false, Blend>();
+SoftRowsFunction RowsWith(bool modulate) {
+  return modulate ? RowsBuilt<Sampler, true, Blend>() : RowsBuilt<Sampler, false, Blend>();
 }
 
 // A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
 template <class Blend>
-SoftSpanFunction SpanFor(bool nearest, bool alongRow, bool modulate) {
-  if (nearest) return alongRow ? SpanWith<NearestRow, Blend>(modulate) : SpanWith<Nearest, Blend>(modulate);
-  return alongRow ? SpanWith<BilinearRow, Blend>(modulate) : SpanWith<Bilinear, Blend>(modulate);
+SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool modulate) {
+  if (nearest) return alongRow ? RowsWith<NearestRow, Blend>(modulate) : RowsWith<Nearest, Blend>(modulate);
+  return alongRow ? RowsWith<BilinearRow, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
 }
 
 // Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
@@ -370,30 +399,9 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
     using Blend = decltype(mode);
     bool modulate = ModulationFor<Blend>(d, out.k);
     visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
-    out.span = SpanFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
+    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
   });
   return visible;
 }
 
-void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  const int64_t du = Step(d.ux), dv = Step(d.vx);
-  const double firstCentre = d.left + 0.5;
-  int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
-  for (int y = y0; y < y1; ++y) {
-    double yc = y + 0.5;
-    int xs = d.left, xe = d.right;
-    double uRow = d.uy * yc + d.u0, vRow = d.vy * yc + d.v0;
-    if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
-    if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
-    if (xs >= xe) continue;
-    // An axis that does not change down the frame is stepped from the first column, as its
-    // unclamped columns were found; the others start at this row's first pixel.
-    int64_t u = d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
-    int64_t v = d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
-    int count = xe - xs;
-    int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
-    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
-    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
-    d.span(d, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first, end);
-  }
-}
+void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) { d.rows(d, f, top, bottom); }
