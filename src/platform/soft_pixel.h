@@ -9,6 +9,10 @@
 
 #include "platform/render_backend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The span loops are built for more than one vector unit; these helpers must be inlined into
 // each copy rather than called in their baseline form.
 #define SOFT_INLINE [[gnu::always_inline]] inline
@@ -32,9 +36,19 @@ inline uint32_t Div255(uint32_t x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
+// The high half of each lane's 32-bit product.
+SOFT_INLINE Lanes MultiplyHigh(Lanes a, Lanes b) {
+#if defined(__SSE2__)
+  return reinterpret_cast<Lanes>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b)));
+#else
+  using Wide = uint32_t __attribute__((vector_size(32)));
+  return __builtin_convertvector((__builtin_convertvector(a, Wide) * __builtin_convertvector(b, Wide)) >> 16, Lanes);
+#endif
+}
+// The same rounding as Div255, per lane: (x + 128) * 257 / 65536 is round(x / 255) there.
 SOFT_INLINE Lanes Div255(Lanes x) {
-  x += 128;
-  return (x + (x >> 8)) >> 8;
+  const Lanes k257 = {257, 257, 257, 257, 257, 257, 257, 257};
+  return MultiplyHigh(x + 128, k257);
 }
 
 // An alpha of 0..1 as SDL turns it into its 8-bit alpha modulation.
@@ -57,8 +71,7 @@ SOFT_INLINE int FirstCentreFrom(double edge, int lo, int hi) { return CeilWithin
 // The first pixel whose centre is strictly right of `edge`, limited to [lo, hi].
 SOFT_INLINE int FirstCentreAfter(double edge, int lo, int hi) { return FloorWithin(edge - 0.5, lo - 1, hi - 1) + 1; }
 
-// Two pixels into lanes and back (lane values must be 0..255 on the way back, or carry only
-// bits above the low byte, which are dropped).
+// Two pixels into lanes and back; lanes above 255 come back as 255.
 SOFT_INLINE Lanes Spread(uint64_t pair) {
   Bytes16 bytes = reinterpret_cast<Bytes16>(Words2{pair, 0});
   Bytes16 zero = {};
@@ -68,10 +81,16 @@ SOFT_INLINE Lanes Spread(uint64_t pair) {
 }
 SOFT_INLINE Lanes Spread(uint32_t first, uint32_t second) { return Spread(first | uint64_t{second} << 32); }
 SOFT_INLINE uint64_t Squeeze(Lanes l) {
+#if defined(__SSE2__)
+  __m128i packed = _mm_packus_epi16(reinterpret_cast<__m128i>(l), reinterpret_cast<__m128i>(l));
+  return static_cast<uint64_t>(_mm_cvtsi128_si64(packed));
+#else
+  l = l > 255 ? 255 : l;
   Bytes8 b = __builtin_convertvector(l, Bytes8);
   uint64_t pair;
   std::memcpy(&pair, &b, 8);
   return pair;
+#endif
 }
 SOFT_INLINE Lanes Splat(uint16_t first, uint16_t second) {
   return Lanes{first, first, first, first, second, second, second, second};
@@ -81,8 +100,6 @@ SOFT_INLINE Lanes Splat(uint16_t first, uint16_t second) {
 SOFT_INLINE Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
 // Lane times k / 255 rounded, k in 0..255; k = 255 keeps the value.
 SOFT_INLINE Lanes Scale(Lanes x, Lanes k) { return Div255(x * k); }
-// Lanes of 0..510 clamped to 255 once squeezed: overflowing lanes get every low bit set.
-SOFT_INLINE Lanes Saturate(Lanes x) { return x | -(x >> 8); }
 
 // The blends, on two pixels. Premultiplied ones take the source with its alpha folded into the
 // colour; the others take the straight colour and ignore its alpha, as SDL's do. Callers keep
@@ -97,7 +114,7 @@ struct BlendOver {  // src + dst * (1 - src alpha)
 
 struct BlendAdd {  // dst + src * src alpha, clamped
   static constexpr bool kPremultiplied = true;
-  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Saturate(d + s); }
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return d + s; }  // clamped when squeezed
 };
 
 struct BlendCopy {  // src
@@ -112,7 +129,7 @@ struct BlendMultiply {  // src * dst
 
 struct BlendDouble {  // 2 * src * dst, clamped
   static constexpr bool kPremultiplied = false;
-  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Saturate(Div255(s * d) * 2); }
+  SOFT_INLINE static Lanes Apply(Lanes d, Lanes s) { return Div255(s * d) * 2; }  // clamped when squeezed
 };
 
 // Calls f with the blend for a game blend mode; mask draws blend like alpha.
