@@ -55,8 +55,9 @@ struct SoftTextureDraw {
   // others are solved row by row.
   int16_t left = 0, right = 0, innerLeft = 0, innerRight = 0;
   int16_t texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
-  uint16_t k[4] = {255, 255, 255, 255};  // colour and alpha modulation per channel, in 255ths
-  bool filtered = false;                 // four taps (else one)
+  // Colour and alpha modulation per channel, in 255ths.
+  uint16_t k[4] = {255, 255, 255, 255};
+  bool filtered = false;  // four taps (else one)
 };
 
 using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>;
@@ -64,7 +65,7 @@ using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>
 struct alignas(64) SoftCommandSlot {
   SoftCommand command;
 };
-static_assert(sizeof(SoftCommandSlot) == 128);
+static_assert(sizeof(SoftCommandSlot) <= 128, "a command outgrew its two cache lines");
 
 // The builders return false when the draw cannot change any pixel of a w x h frame.
 bool MakeSoftFill(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend,

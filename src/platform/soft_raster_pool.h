@@ -1,8 +1,8 @@
 #pragma once
 // A small set of threads kept for the life of the CPU rasteriser. The calling thread works too.
 // Waking a sleeping thread costs far more than a band of rows takes to draw, so after a run the
-// threads keep watching for the next one for a short while (about one frame's recording) before
-// they sleep.
+// threads keep watching for the next one for half a millisecond before they sleep: long enough
+// to bridge a busy frame's recording, short enough not to hold the cores when idle.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -34,7 +34,7 @@ class SoftRasterPool {
   std::condition_variable wake_;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  int next_ = 0;  // the next task to hand out
+  int next_ = 0;                  // the next task to hand out
   std::atomic<uint64_t> run_{0};  // counts runs, so a thread sees each one once
   std::atomic<int> finished_{0};  // tasks of this run done
   std::atomic<int> sleepers_{0};

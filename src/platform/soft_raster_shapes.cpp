@@ -117,7 +117,8 @@ void RasteriseRows(const SoftLine& c, const SoftFrame& f, int top, int bottom) {
     int sx = c.x1 < c.x2 ? 1 : -1, sy = c.y1 < c.y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-      if (y >= top && y < bottom && x >= 0 && x < f.w) soft::BlendOne<Blend>(f.pixels + static_cast<size_t>(y) * f.w + x, s);
+      if (y >= top && y < bottom && x >= 0 && x < f.w)
+        soft::BlendOne<Blend>(f.pixels + static_cast<size_t>(y) * f.w + x, s);
       if (x == c.x2 && y == c.y2) break;
       int e2 = 2 * err;
       if (e2 >= dy) {

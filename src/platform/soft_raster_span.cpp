@@ -18,7 +18,9 @@ constexpr int64_t kFixedHalf = int64_t{1} << 31;
 constexpr double kPositionLimit = 1e7, kStepLimit = 1e5;
 
 // Truncates: positions that matter for exactness (texel centres) are whole in fixed point.
-SOFT_INLINE int64_t Fixed(double v, double limit) { return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne); }
+SOFT_INLINE int64_t Fixed(double v, double limit) {
+  return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne);
+}
 SOFT_INLINE int64_t Position(double v) { return Fixed(v, kPositionLimit); }
 SOFT_INLINE int64_t Step(double v) { return Fixed(v, kStepLimit); }
 
@@ -195,7 +197,8 @@ struct BilinearRow {
       s = Lanes{};
       return false;
     }
-    s = soft::Lerp(soft::Lerp(soft::Spread(a), soft::Spread(b), fx_), soft::Lerp(soft::Spread(c), soft::Spread(d), fx_), fy_);
+    s = soft::Lerp(soft::Lerp(soft::Spread(a), soft::Spread(b), fx_), soft::Lerp(soft::Spread(c), soft::Spread(d), fx_),
+                   fy_);
     return true;
   }
 
@@ -237,7 +240,11 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
 template <class Sampler, bool kModulate, class Blend>
 SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
   const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
-                 static_cast<size_t>(d.texture->w), d.texLeft, d.texTop, d.texRight, d.texBottom};
+                 static_cast<size_t>(d.texture->w),
+                 d.texLeft,
+                 d.texTop,
+                 d.texRight,
+                 d.texBottom};
   const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
   const int64_t du = Step(d.ux), dv = Step(d.vx);
   const double firstCentre = d.left + 0.5;
@@ -251,8 +258,10 @@ SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int
     if (xs >= xe) continue;
     // An axis that does not change down the frame is stepped from the first column, as its
     // unclamped columns were found; the others start at this row's first pixel.
-    int64_t u = d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
-    int64_t v = d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
+    int64_t u =
+        d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
+    int64_t v =
+        d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
     if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
@@ -317,7 +326,8 @@ bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
 }  // namespace
 
 bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
-  const float values[] = {d.srcX, d.srcY, d.srcW, d.srcH, d.dstX, d.dstY, d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
+  const float values[] = {d.srcX, d.srcY, d.srcW,  d.srcH,    d.dstX,   d.dstY,
+                          d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
   for (float v : values)
     if (!std::isfinite(v)) return false;
   if (!(d.dstW > 0 && d.dstH > 0)) return false;
@@ -335,7 +345,8 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   if (d.angle != 0) {
     double turn = d.angle;
     if (turn < 0 || turn >= 360) turn = std::fmod(turn, 360.0) + (d.angle < 0 ? 360.0 : 0.0);
-    if (turn == 0 || turn == 90 || turn == 180 || turn == 270 || turn == 360) {  // exact: quarter turns stay pixel-exact
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270 ||
+        turn == 360) {  // exact: quarter turns stay pixel-exact
       c = turn == 180 ? -1 : turn == 90 || turn == 270 ? 0 : 1;
       s = turn == 90 ? 1 : turn == 270 ? -1 : 0;
     } else {

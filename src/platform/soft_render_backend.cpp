@@ -18,16 +18,15 @@ SoftRenderBackend::SoftRenderBackend(int w, int h, int threads)
       frame_(static_cast<size_t>(w_) * h_, soft::kOpaque),
       pool_(threads > 0 ? threads : SoftRasterDefaultThreads()) {}
 
-SoftRenderBackend::Slot* SoftRenderBackend::Find(int id) {
+SoftRenderBackend::TextureSlot* SoftRenderBackend::Find(int id) {
   return id > 0 && id <= static_cast<int>(slots_.size()) && slots_[id - 1].texture ? &slots_[id - 1] : nullptr;
 }
 
-const SoftTexture* SoftRenderBackend::Use(Slot& slot) {
+void SoftRenderBackend::Use(TextureSlot& slot) {
   if (slot.usedInFrame != frameNumber_) {
     slot.usedInFrame = frameNumber_;
     inUse_.push_back(slot.texture);
   }
-  return slot.texture.get();
 }
 
 int SoftRenderBackend::CreateTexture(const Pixmap& pixels, bool linear) {
@@ -35,26 +34,27 @@ int SoftRenderBackend::CreateTexture(const Pixmap& pixels, bool linear) {
   if (!t) return 0;
   for (size_t i = 0; i < slots_.size(); ++i)
     if (!slots_[i].texture) {
-      slots_[i] = Slot{std::move(t)};
+      slots_[i] = TextureSlot{std::move(t)};
       return static_cast<int>(i) + 1;
     }
-  slots_.push_back(Slot{std::move(t)});
+  slots_.push_back(TextureSlot{std::move(t)});
   return static_cast<int>(slots_.size());
 }
 
 void SoftRenderBackend::UpdateTexture(int id, const Pixmap& pixels) {
-  Slot* slot = Find(id);
+  TextureSlot* slot = Find(id);
   if (!slot) return;
   // A fresh copy, so draws recorded earlier in the frame keep the pixels they were given.
-  if (std::shared_ptr<SoftTexture> t = MakeSoftTexture(pixels, slot->texture->linear)) *slot = Slot{std::move(t)};
+  if (std::shared_ptr<SoftTexture> t = MakeSoftTexture(pixels, slot->texture->linear))
+    *slot = TextureSlot{std::move(t)};
 }
 
 void SoftRenderBackend::DestroyTexture(int id) {
-  if (Slot* slot = Find(id)) *slot = Slot{};
+  if (TextureSlot* slot = Find(id)) *slot = TextureSlot{};
 }
 
 void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
-  Slot* slot = Find(d.texture);
+  TextureSlot* slot = Find(d.texture);
   if (!slot) return;
   auto& command = std::get<SoftTextureDraw>(pending_.emplace_back(SoftCommandSlot{SoftTextureDraw{}}).command);
   if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command))
@@ -72,7 +72,8 @@ void SoftRenderBackend::FillRect(float x, float y, float w, float h, uint8_t r, 
 void SoftRenderBackend::DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftLine command;
-  if (MakeSoftLine(x1, y1, x2, y2, r, g, b, alpha, blend, w_, h_, command)) pending_.push_back(SoftCommandSlot{command});
+  if (MakeSoftLine(x1, y1, x2, y2, r, g, b, alpha, blend, w_, h_, command))
+    pending_.push_back(SoftCommandSlot{command});
 }
 
 void SoftRenderBackend::Clear(uint8_t r, uint8_t g, uint8_t b) {

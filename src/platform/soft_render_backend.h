@@ -13,7 +13,8 @@
 
 class SoftRenderBackend : public RenderBackend {
  public:
-  // A w x h frame (sides 1..kSoftFrameMaxSide); `threads` 0 picks the machine's cores (at most 8), 1 draws on the caller only.
+  // A w x h frame (sides 1..kSoftFrameMaxSide); `threads` 0 picks the machine's cores (at most
+  // 8), 1 draws on the caller only.
   SoftRenderBackend(int w, int h, int threads);
 
   int CreateTexture(const Pixmap& pixels, bool linear) override;
@@ -21,7 +22,8 @@ class SoftRenderBackend : public RenderBackend {
   void DestroyTexture(int texture) override;
   void DrawTexture(const TextureDraw& d) override;
   void FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend) override;
-  void DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend) override;
+  void DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
+                int blend) override;
   void Clear(uint8_t r, uint8_t g, uint8_t b) override;
   void Present() override;
   bool ReadPixels(Pixmap& out) override;
@@ -32,17 +34,17 @@ class SoftRenderBackend : public RenderBackend {
   void Resize(int w, int h);
 
  private:
-  struct Slot {
+  struct TextureSlot {
     std::shared_ptr<SoftTexture> texture;
-    uint64_t usedInFrame = 0;  // the pending frame's number while its commands read the texture
+    uint64_t usedInFrame = 0;  // the pending frame's number once its commands read the texture
   };
-  Slot* Find(int id);
-  const SoftTexture* Use(Slot& slot);
+  TextureSlot* Find(int id);
+  void Use(TextureSlot& slot);
   void Rasterise();
 
   int w_, h_;
   std::vector<uint32_t> frame_;
-  std::vector<Slot> slots_;
+  std::vector<TextureSlot> slots_;
   std::vector<SoftCommandSlot> pending_;
   std::array<std::vector<SoftCommandSlot>, 7> resting_;  // lists drawn in earlier frames, newest first
   // Textures read by pending commands, kept alive through updates and destruction.

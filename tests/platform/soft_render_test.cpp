@@ -20,7 +20,9 @@ struct Rgb {
   int r, g, b;
   bool operator==(const Rgb&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+  return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 Pixmap Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
   Pixmap p;
@@ -365,9 +367,9 @@ Pixmap BusyFrame(int threads) {
     } else {
       int tex = textures[RandomInt(0, 5)];
       int side = 3 + (tex - 1) * 5, tall = 2 + (tex - 1) * 7;
-      TextureDraw d = Place(tex, static_cast<float>(RandomDouble(-30, 220)), static_cast<float>(RandomDouble(-30, 170)),
-                            static_cast<float>(side * RandomDouble(0.3, 4)), static_cast<float>(tall * RandomDouble(0.3, 4)),
-                            static_cast<float>(side), static_cast<float>(tall));
+      float x = static_cast<float>(RandomDouble(-30, 220)), y = static_cast<float>(RandomDouble(-30, 170));
+      float w = static_cast<float>(side * RandomDouble(0.3, 4)), h = static_cast<float>(tall * RandomDouble(0.3, 4));
+      TextureDraw d = Place(tex, x, y, w, h, static_cast<float>(side), static_cast<float>(tall));
       d.angle = kind < 5 ? static_cast<float>(RandomInt(0, 3) * 90) : static_cast<float>(RandomDouble(-400, 400));
       d.centreX = static_cast<float>(RandomDouble(-10, 30));
       d.centreY = static_cast<float>(RandomDouble(-10, 30));
