@@ -3,14 +3,13 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/loading_screen.h"
 #include "platform/log.h"
 #include "platform/sdl_context.h"
+#include "platform/soft_render_backend.h"
 
 TGame* GamePtr = nullptr;
 float Delta = 1.0f;
@@ -71,28 +70,38 @@ sdl::VideoMode ModeOf(const TGame& g) {
   mode.vsync = g.Settings.VSync != 0;
   mode.windowX = g.Settings.WindowX;
   mode.windowY = g.Settings.WindowY;
-  if (g.Backend == BackendKind::Offscreen) {
-    mode.hidden = true;
-    mode.fullScreen = false;
-    mode.driver = 3;
-    mode.vsync = false;
-  }
   return mode;
+}
+
+// The window follows the display settings; the offscreen frame only follows the logical size.
+void ApplyDisplay(const TGame& g) {
+  if (g.Backend == BackendKind::Window) {
+    sdl::ApplyMode(ModeOf(g));
+  } else if (auto* soft = dynamic_cast<SoftRenderBackend*>(Renderer())) {
+    int w = 0, h = 0;
+    g.GetResolution(w, h);
+    soft->Resize(w, h);
+  }
 }
 }  // namespace
 
 void TGame::GraphicsCreate() {
-  if (Backend == BackendKind::Recording) {
-    SetRenderer(MakeNullRenderBackend());
-    StartupStageCode = 139;
-    return;
-  }
-  if (Backend == BackendKind::Offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  auto renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
-  if (!renderer) throw RunTimeError("Graphics driver could not be created");
-  PlatformLog("Renderer: " + renderer->Name());
+  // Only a real window waits for the display between frames.
   FlipPacing = Backend == BackendKind::Window;
+  std::unique_ptr<RenderBackend> renderer;
+  if (Backend == BackendKind::Recording) {
+    renderer = MakeNullRenderBackend();
+  } else if (Backend == BackendKind::Offscreen) {
+    // Real pixels without SDL video: the script driver feeds input straight into the tables.
+    int w = 0, h = 0;
+    GetResolution(w, h);
+    renderer = MakeSoftRenderBackend(w, h);
+  } else {
+    std::string error;
+    renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
+    if (!renderer) throw RunTimeError("Graphics driver could not be created");
+  }
+  if (Backend != BackendKind::Recording) PlatformLog("Renderer: " + renderer->Name());
   SetRenderer(std::move(renderer));
   StartupStageCode = 139;
 }
@@ -126,20 +135,20 @@ void TGame::IniUpdate(int write) {
 
 void TGame::ToggleFullScreen() {
   FullScreen = !FullScreen;
-  sdl::ApplyMode(ModeOf(*this));
+  ApplyDisplay(*this);
   IniUpdate(1);
 }
 
 void TGame::ToggleWideScreen() {
   WideScreen = !WideScreen;
   WideScreenOffSetX = WideScreen ? 171 : 0;
-  sdl::ApplyMode(ModeOf(*this));
+  ApplyDisplay(*this);
   IniUpdate(1);
 }
 
 void TGame::ToggleAspectRatioMode() {
   AspectRatioMode = !AspectRatioMode;
-  sdl::ApplyMode(ModeOf(*this));
+  ApplyDisplay(*this);
   IniUpdate(1);
 }
 

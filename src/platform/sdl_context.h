@@ -16,7 +16,6 @@ struct VideoMode {
   int driver = 0;  // 0 SDL's choice, 1 opengl, 2 opengles2, 3 software
   bool vsync = true;
   int windowX = -1, windowY = -1;
-  bool hidden = false;  // offscreen: no visible window
 };
 
 // SDL's video subsystem, started early so the desktop size is known before any window.

@@ -27,7 +27,7 @@ void WindowSize(const VideoMode& mode, int& w, int& h) {
   w = mode.wide ? 1366 : 1024;
   h = 768;
   SDL_DisplayMode desktop;
-  if (!mode.hidden && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && (desktop.w < w || desktop.h < h + 64)) {
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && (desktop.w < w || desktop.h < h + 64)) {
     // Keep the logical shape but fit a small desktop, leaving room for the panels.
     float scale = std::min(desktop.w / static_cast<float>(w), (desktop.h - 64) / static_cast<float>(h));
     if (scale > 0.3f) {
@@ -66,8 +66,8 @@ std::unique_ptr<RenderBackend> OpenWindow(const VideoMode& mode, const std::stri
   }
   int w = 0, h = 0;
   WindowSize(mode, w, h);
-  Uint32 flags = mode.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  if (mode.fullScreen && !mode.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (mode.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int x = mode.windowX >= 0 ? mode.windowX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   int y = mode.windowY >= 0 ? mode.windowY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);

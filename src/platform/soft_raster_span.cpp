@@ -1,0 +1,418 @@
+// Textured quads for the CPU rasteriser: the inverse mapping from frame pixels to texels, each
+// row's covered span solved from it, and the sampling and blending loops.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/soft_pixel.h"
+#include "platform/soft_raster_command.h"
+
+namespace {
+
+using soft::Lanes;
+
+constexpr double kFixedOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+constexpr int64_t kFixedHalf = int64_t{1} << 31;
+// Positions and steps far beyond any texture side, yet small enough that stepping across the
+// widest frame cannot overflow.
+constexpr double kPositionLimit = 1e7, kStepLimit = 1e5;
+
+// Truncates: positions that matter for exactness (texel centres) are whole in fixed point.
+SOFT_INLINE int64_t Fixed(double v, double limit) {
+  return static_cast<int64_t>(std::clamp(v, -limit, limit) * kFixedOne);
+}
+SOFT_INLINE int64_t Position(double v) { return Fixed(v, kPositionLimit); }
+SOFT_INLINE int64_t Step(double v) { return Fixed(v, kStepLimit); }
+
+// Whole numbers only ever matter here far below 2^52, where the cast is exact.
+bool Whole(double v) { return std::fabs(v) < 1e15 && v == static_cast<double>(static_cast<int64_t>(v)); }
+
+// Narrows the pixels [xs, xe) of a row to those whose centre c has lo <= k c + base < hi.
+SOFT_INLINE void Narrow(double k, double kInverse, double base, double lo, double hi, int& xs, int& xe) {
+  if (xs >= xe) return;
+  if (k == 0) {
+    if (!(base >= lo && base < hi)) xe = xs;
+    return;
+  }
+  double a = (lo - base) * kInverse, b = (hi - base) * kInverse;
+  int first, end;
+  if (k > 0) {
+    first = soft::FirstCentreFrom(a, xs, xe);
+    end = soft::FirstCentreFrom(b, xs, xe);
+  } else {  // centres in (b, a]
+    first = soft::FirstCentreAfter(b, xs, xe);
+    end = soft::FirstCentreAfter(a, xs, xe);
+  }
+  xs = first;
+  xe = std::max(first, end);
+}
+
+// What a span reads, copied out of the draw so the loop keeps it in registers (the frame's
+// stores could otherwise alias the draw's fields).
+struct Texels {
+  const uint32_t* pixels;
+  size_t stride;
+  int left, top, right, bottom;  // inclusive
+};
+
+SOFT_INLINE uint64_t Load2(const uint32_t* p) {
+  uint64_t pair;
+  std::memcpy(&pair, p, 8);
+  return pair;
+}
+
+// Narrows the steps [first, end) of a span to those whose taps along one axis all lie in
+// [lo, hi]: one texel at p >> 32, or a filtered pair from (p - half) >> 32. The texel moves
+// steadily along a span, so those steps are one run, and the others are only covered pixels
+// whose taps overhang the rectangle's edge: walking in from both ends costs no more than the
+// clamped sampling those pixels need anyway.
+SOFT_INLINE void TapSteps(bool filtered, int64_t p, int64_t dp, int lo, int hi, int& first, int& end) {
+  if (filtered) {
+    p -= kFixedHalf;
+    --hi;
+  }
+  auto inside = [&](int i) {
+    int64_t x = (p + i * dp) >> 32;
+    return x >= lo && x <= hi;
+  };
+  while (first < end && !inside(first)) ++first;
+  while (end > first && !inside(end - 1)) --end;
+}
+
+// Samplers. Clamped reads one point (into the low half of the lanes) with its taps held inside
+// the source rectangle, so neighbouring atlas cells never bleed in; an instance walks the steps
+// whose taps are all inside already, two pixels at a time without clamping. Both give the same
+// values. Next2 reports whether any tap was non-zero (a transparent premultiplied texel is the
+// word 0).
+struct Nearest {
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+    int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
+    int y = std::clamp(static_cast<int>(v >> 32), t.top, t.bottom);
+    return soft::Spread(t.pixels[static_cast<size_t>(y) * t.stride + x], 0);
+  }
+  Nearest(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
+      : pixels_(t.pixels), stride_(t.stride), u_(u), v_(v), du_(du), dv_(dv) {}
+  SOFT_INLINE uint32_t Fetch() {
+    uint32_t s = pixels_[static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32)];
+    u_ += du_;
+    v_ += dv_;
+    return s;
+  }
+  SOFT_INLINE bool Next2(Lanes& s) {
+    uint32_t a = Fetch(), b = Fetch();
+    s = soft::Spread(a, b);
+    return (a | b) != 0;
+  }
+
+ private:
+  const uint32_t* pixels_;
+  size_t stride_;
+  int64_t u_, v_, du_, dv_;
+};
+
+// Nearest along a row at one texel a pixel.
+struct NearestRow {
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
+  NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
+      : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
+  SOFT_INLINE bool Next2(Lanes& s) {
+    uint64_t pair = Load2(p_);
+    p_ += 2;
+    s = soft::Spread(pair);
+    return pair != 0;
+  }
+
+ private:
+  const uint32_t* p_;
+};
+
+// Four taps around the sample point, weighted by its place between the texel centres: each
+// pixel's upper and lower pair of taps are mixed down first, then the left and right results.
+struct Bilinear {
+  SOFT_INLINE static uint16_t Fraction(int64_t p) { return static_cast<uint16_t>((p >> 24) & 0xFF); }
+  SOFT_INLINE static Lanes Down(uint64_t upper, uint64_t lower, uint16_t fy) {
+    return soft::Lerp(soft::Spread(upper), soft::Spread(lower), soft::Splat(fy, fy));
+  }
+  SOFT_INLINE static Lanes Across(Lanes first, Lanes second, uint16_t fx0, uint16_t fx1) {
+    Lanes left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11);
+    Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
+    return soft::Lerp(left, right, soft::Splat(fx0, fx1));
+  }
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
+    u -= kFixedHalf;  // from texel centres
+    v -= kFixedHalf;
+    int x = static_cast<int>(u >> 32), y = static_cast<int>(v >> 32);
+    int x0 = std::clamp(x, t.left, t.right), x1 = std::clamp(x + 1, t.left, t.right);
+    const uint32_t* upper = t.pixels + static_cast<size_t>(std::clamp(y, t.top, t.bottom)) * t.stride;
+    const uint32_t* lower = t.pixels + static_cast<size_t>(std::clamp(y + 1, t.top, t.bottom)) * t.stride;
+    Lanes down = Down(upper[x0] | uint64_t{upper[x1]} << 32, lower[x0] | uint64_t{lower[x1]} << 32, Fraction(v));
+    return Across(down, Lanes{}, Fraction(u), 0);
+  }
+  Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
+      : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
+  SOFT_INLINE bool Next2(Lanes& s) {
+    const uint32_t* p0 = At();
+    uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
+    u_ += du_;
+    v_ += dv_;
+    const uint32_t* p1 = At();
+    uint16_t fx1 = Fraction(u_), fy1 = Fraction(v_);
+    u_ += du_;
+    v_ += dv_;
+    uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
+    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = Across(Down(upper0, lower0, fy0), Down(upper1, lower1, fy1), fx0, fx1);
+    return true;
+  }
+
+ private:
+  const uint32_t* At() const {
+    return pixels_ + static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32);
+  }
+  const uint32_t* pixels_;
+  size_t stride_;
+  int64_t u_, v_, du_, dv_;
+};
+
+// Bilinear along a row at one texel a pixel: the weights stay the same the whole span, and
+// neighbouring pixels share taps, so each pair of pixels is four overlapping loads.
+struct BilinearRow {
+  SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Bilinear::Clamped(t, u, v); }
+  BilinearRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
+      : p_(t.pixels + static_cast<size_t>((v - kFixedHalf) >> 32) * t.stride +
+           static_cast<size_t>((u - kFixedHalf) >> 32)),
+        stride_(t.stride) {
+    uint16_t fx = Bilinear::Fraction(u - kFixedHalf), fy = Bilinear::Fraction(v - kFixedHalf);
+    fx_ = soft::Splat(fx, fx);
+    fy_ = soft::Splat(fy, fy);
+  }
+  SOFT_INLINE bool Next2(Lanes& s) {
+    const uint32_t* p = p_;
+    p_ += 2;
+    uint64_t a = Load2(p), b = Load2(p + 1), c = Load2(p + stride_), d = Load2(p + stride_ + 1);
+    if ((a | b | c | d) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = soft::Lerp(soft::Lerp(soft::Spread(a), soft::Spread(b), fx_), soft::Lerp(soft::Spread(c), soft::Spread(d), fx_),
+                   fy_);
+    return true;
+  }
+
+ private:
+  const uint32_t* p_;
+  size_t stride_;
+  Lanes fx_, fy_;
+};
+
+template <bool kModulate>
+SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
+  return kModulate ? soft::Scale(s, k) : s;
+}
+
+// Blends `count` pixels from `row`, sampling from texel position (u, v) (32.32 fixed point)
+// and stepping by (du, dv) a pixel; the taps of steps [first, end) lie inside the source
+// rectangle.
+template <class Sampler, bool kModulate, class Blend>
+SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t* row, int count, int64_t u, int64_t v,
+                      int first, int end) {
+  for (int i = 0; i < first; ++i)
+    soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
+  int i = first;
+  if (first < end) {
+    Sampler inside(t, u + first * du, v + first * dv, du, dv);
+    for (; i + 2 <= end; i += 2) {
+      Lanes s;
+      bool any = inside.Next2(s);
+      if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
+      soft::BlendTwo<Blend>(row + i, Modulated<kModulate>(s, k));
+    }
+  }
+  for (; i < count; ++i)
+    soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
+}
+
+// The draw's rows within [top, bottom): each row's covered pixels and unclamped steps are solved
+// from the mapping, then walked.
+template <class Sampler, bool kModulate, class Blend>
+SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
+                 static_cast<size_t>(d.texture->w),
+                 d.texLeft,
+                 d.texTop,
+                 d.texRight,
+                 d.texBottom};
+  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const int64_t du = Step(d.ux), dv = Step(d.vx);
+  const double firstCentre = d.left + 0.5;
+  int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
+  for (int y = y0; y < y1; ++y) {
+    double yc = y + 0.5;
+    int xs = d.left, xe = d.right;
+    double uRow = d.uy * yc + d.u0, vRow = d.vy * yc + d.v0;
+    if (d.uy != 0) Narrow(d.ux, d.uxInverse, uRow, d.texLeft, d.texRight + 1.0, xs, xe);
+    if (d.vy != 0) Narrow(d.vx, d.vxInverse, vRow, d.texTop, d.texBottom + 1.0, xs, xe);
+    if (xs >= xe) continue;
+    // An axis that does not change down the frame is stepped from the first column, as its
+    // unclamped columns were found; the others start at this row's first pixel.
+    int64_t u =
+        d.uy == 0 ? Position(d.ux * firstCentre + d.u0) + (xs - d.left) * du : Position(d.ux * (xs + 0.5) + uRow);
+    int64_t v =
+        d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
+    int count = xe - xs;
+    int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
+    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
+    Span<Sampler, kModulate, Blend>(t, k, du, dv, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first,
+                                    end);
+  }
+}
+
+template <class Sampler, bool kModulate, class Blend>
+void RowsBaseline(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
+}
+
+// The same loops built for the wider vector unit, chosen when the machine has one.
+#if defined(__x86_64__)
+template <class Sampler, bool kModulate, class Blend>
+[[gnu::target("avx2")]] void RowsWide(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
+}
+
+bool HaveWideVectors() {
+  static const bool have = __builtin_cpu_supports("avx2");
+  return have;
+}
+
+template <class Sampler, bool kModulate, class Blend>
+SoftRowsFunction RowsBuilt() {
+  return HaveWideVectors() ? &RowsWide<Sampler, kModulate, Blend> : &RowsBaseline<Sampler, kModulate, Blend>;
+}
+#else
+template <class Sampler, bool kModulate, class Blend>
+SoftRowsFunction RowsBuilt() {
+  return &RowsBaseline<Sampler, kModulate, Blend>;
+}
+#endif
+
+template <class Sampler, class Blend>
+SoftRowsFunction RowsWith(bool modulate) {
+  return modulate ? RowsBuilt<Sampler, true, Blend>() : RowsBuilt<Sampler, false, Blend>();
+}
+
+// A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
+template <class Blend>
+SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool modulate) {
+  if (nearest) return alongRow ? RowsWith<NearestRow, Blend>(modulate) : RowsWith<Nearest, Blend>(modulate);
+  return alongRow ? RowsWith<BilinearRow, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
+}
+
+// Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
+// false when it changes nothing.
+template <class Blend>
+bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
+  uint32_t a = Blend::kPremultiplied ? soft::AlphaByte(d.alpha) : 255;
+  k[0] = static_cast<uint16_t>(soft::Div255(d.r * a));
+  k[1] = static_cast<uint16_t>(soft::Div255(d.g * a));
+  k[2] = static_cast<uint16_t>(soft::Div255(d.b * a));
+  k[3] = static_cast<uint16_t>(a);
+  return k[0] != 255 || k[1] != 255 || k[2] != 255 || k[3] != 255;
+}
+
+}  // namespace
+
+bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
+  const float values[] = {d.srcX, d.srcY, d.srcW,  d.srcH,    d.dstX,   d.dstY,
+                          d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  if (!(d.dstW > 0 && d.dstH > 0)) return false;
+  // The source rectangle in whole texels, cut to the texture and stretched over the whole
+  // destination, as SDL does.
+  auto whole = [](float v) { return static_cast<int64_t>(std::clamp(v, -1e9f, 1e9f)); };
+  int64_t sx = whole(d.srcX), sy = whole(d.srcY);
+  int left = static_cast<int>(std::max<int64_t>(sx, 0)), top = static_cast<int>(std::max<int64_t>(sy, 0));
+  int right = static_cast<int>(std::clamp<int64_t>(sx + whole(d.srcW), 0, t.w));
+  int bottom = static_cast<int>(std::clamp<int64_t>(sy + whole(d.srcH), 0, t.h));
+  if (left >= right || top >= bottom) return false;
+
+  // Screen = C + R(angle) (p - C) about C, clockwise on a y-down frame; it is inverted here.
+  double c = 1, s = 0;
+  if (d.angle != 0) {
+    double turn = d.angle;
+    if (turn < 0 || turn >= 360) turn = std::fmod(turn, 360.0) + (d.angle < 0 ? 360.0 : 0.0);
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270 ||
+        turn == 360) {  // exact: quarter turns stay pixel-exact
+      c = turn == 180 ? -1 : turn == 90 || turn == 270 ? 0 : 1;
+      s = turn == 90 ? 1 : turn == 270 ? -1 : 0;
+    } else {
+      double rad = turn * (3.14159265358979323846 / 180.0);
+      c = std::cos(rad);
+      s = std::sin(rad);
+    }
+  }
+  double dx = d.dstX, dy = d.dstY, dw = d.dstW, dh = d.dstH;
+  double cx = dx + d.centreX, cy = dy + d.centreY;
+  double su = (d.flipH ? -1.0 : 1.0) * (right - left) / dw, tu = d.flipH ? right : left;
+  double sv = (d.flipV ? -1.0 : 1.0) * (bottom - top) / dh, tv = d.flipV ? bottom : top;
+  out.ux = su * c;
+  out.uy = su * s;
+  out.u0 = su * (cx - c * cx - s * cy - dx) + tu;
+  out.vx = -sv * s;
+  out.vy = sv * c;
+  out.v0 = sv * (cy + s * cx - c * cy - dy) + tv;
+  out.uxInverse = out.ux != 0 ? 1 / out.ux : 0;
+  out.vxInverse = out.vx != 0 ? 1 / out.vx : 0;
+  out.texLeft = static_cast<int16_t>(left);
+  out.texRight = static_cast<int16_t>(right - 1);
+  out.texTop = static_cast<int16_t>(top);
+  out.texBottom = static_cast<int16_t>(bottom - 1);
+
+  // The quad's rows, with one to spare each side: each row's span is then solved exactly.
+  double minY = 1e300, maxY = -1e300;
+  for (int corner = 0; corner < 4; ++corner) {
+    double px = dx + (corner & 1 ? dw : 0) - cx, py = dy + (corner & 2 ? dh : 0) - cy;
+    double qy = cy + s * px + c * py;
+    minY = std::min(minY, qy);
+    maxY = std::max(maxY, qy);
+  }
+  int rowsFrom = soft::FirstCentreFrom(minY - 1, 0, frameH), rowsTo = soft::FirstCentreFrom(maxY + 1, 0, frameH);
+  int columnsFrom = 0, columnsTo = frameW;
+  if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, columnsFrom, columnsTo);
+  if (out.vy == 0) Narrow(out.vx, out.vxInverse, out.v0, top, bottom, columnsFrom, columnsTo);
+  if (rowsFrom >= rowsTo || columnsFrom >= columnsTo) return false;
+
+  out.texture = &t;
+  // Filtering at exact texel centres is nearest sampling, only dearer.
+  out.filtered = t.linear && !(Whole(out.ux) && Whole(out.uy) && Whole(out.vx) && Whole(out.vy) &&
+                               Whole(0.5 * out.ux + 0.5 * out.uy + out.u0 - 0.5) &&
+                               Whole(0.5 * out.vx + 0.5 * out.vy + out.v0 - 0.5));
+  // Where the taps need no clamping along an axis that does not change down the frame.
+  int innerFrom = 0, innerTo = columnsTo - columnsFrom;
+  double firstCentre = columnsFrom + 0.5;
+  if (out.uy == 0)
+    TapSteps(out.filtered, Position(out.ux * firstCentre + out.u0), Step(out.ux), left, right - 1, innerFrom, innerTo);
+  if (out.vy == 0)
+    TapSteps(out.filtered, Position(out.vx * firstCentre + out.v0), Step(out.vx), top, bottom - 1, innerFrom, innerTo);
+  out.top = static_cast<int16_t>(rowsFrom);
+  out.bottom = static_cast<int16_t>(rowsTo);
+  out.left = static_cast<int16_t>(columnsFrom);
+  out.right = static_cast<int16_t>(columnsTo);
+  out.innerLeft = static_cast<int16_t>(columnsFrom + innerFrom);
+  out.innerRight = static_cast<int16_t>(columnsFrom + innerTo);
+
+  bool visible = true;
+  soft::WithBlend(d.blend, [&](auto mode) {
+    using Blend = decltype(mode);
+    bool modulate = ModulationFor<Blend>(d, out.k);
+    visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
+    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
+  });
+  return visible;
+}
+
+void RasteriseRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) { d.rows(d, f, top, bottom); }
