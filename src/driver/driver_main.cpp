@@ -18,6 +18,7 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/table_script.h"
 
 namespace {
 int Usage() {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   try {
     if (StartProgram({argv[0]}, BackendKind::Offscreen) == StartResult::Ready) {
+      RegisterTableScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
     }
