@@ -80,6 +80,8 @@ int TGameScreen::LevelStart() {
       if (card->chefHat != 0) ++noOfChefHats;
   DebugLog("noOfChefHats = " + std::to_string(noOfChefHats));
   SetNoOfStarsNeeded();
+  // No star is lit before the bar's first update.
+  noOfStarsNeededToComplete = noOfStarsNeeded;
   ClearAchievementPopups();
   HideSlots();
   Game.FixedRateLogic.Init();

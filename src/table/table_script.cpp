@@ -151,7 +151,7 @@ bool WaitTable(const std::vector<std::string>& args, std::string& error) {
     return false;
   }
   for (int tick = 0; tick < limit; ++tick) {
-    if (WhyNoClick().empty()) return true;
+    if (WhyNoClick().empty() || (OnTable() && GameScreen.isTutOrObjShowing())) return true;
     if (!RunDriverLine("ticks 1", error)) return false;
   }
   error = "the table took no click within " + std::to_string(limit) + " ticks: " + WhyNoClick();

@@ -13,6 +13,6 @@
 //       player that level, round and game mode (1-3) and the play variant (0-3, default 0),
 //       and fades to the table as from the level map (a new music track is chosen).
 //   click-card PILE INDEX  clicks the centre of that card (0-based, bottom first) for a tick.
-//   wait-table MAX  ticks until the table takes a click: play has begun, no tutorial shows,
-//       clicks are allowed and no card moves; fails after MAX ticks.
+//   wait-table MAX  ticks until the table takes a click (play has begun, clicks are allowed
+//       and no card moves) or a tutorial waits to be closed; fails after MAX ticks.
 void RegisterTableScript();
