@@ -225,7 +225,7 @@ class TGameScreen : public TScreen {
   // Loading.
   void ChooseMusic();
   bool EntersWithNewMusic() const;
-  int LoadLayoutFor(int variant);
+  int LoadLevelFor(int variant);
   void CountBlockerLevels();
   void KillMiniGames();
   // The tick's steps and the click road.

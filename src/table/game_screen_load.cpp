@@ -58,7 +58,7 @@ void TGameScreen::Load() {
 
   level = std::make_shared<TLevel>();
   DebugLog("minigamemode = " + std::to_string(miniGameMode));
-  LoadLayoutFor(miniGameMode);
+  LoadLevelFor(miniGameMode);
   if (miniGameMode > 0) {
     mainmenu = LoadMenuXML("minigameMenu.xml");
     mainmenu->SetAlpha(0);
@@ -118,7 +118,7 @@ void TGameScreen::ChooseMusic() {
   if (loadMusic) Game.DrawLoading(1);
 }
 
-int TGameScreen::LoadLayoutFor(int variant) {
+int TGameScreen::LoadLevelFor(int variant) {
   if (variant == 1) {
     DebugLog("Loading Tripeaks...");
     level->LoadLevel("3peaks");
