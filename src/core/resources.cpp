@@ -19,6 +19,7 @@ std::array<std::string, kMaxListedFiles> MusicTracks;
 std::array<std::string, kMaxListedFiles> Backgrounds;
 int MusicTrackMaxIndex = 0;
 int MusicTrackCount = 0;
+int MusicTrackIndex = 0;
 ImagePtr MousePointImage;
 
 namespace {

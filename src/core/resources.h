@@ -15,6 +15,8 @@ extern std::array<std::string, kMaxListedFiles> Backgrounds;
 // music plays.
 extern int MusicTrackMaxIndex;
 extern int MusicTrackCount;
+// The game track chosen last (the one playing on the table), an index into MusicTracks.
+extern int MusicTrackIndex;
 extern ImagePtr MousePointImage;
 
 int LoadGameResources();

@@ -1,7 +1,9 @@
-// glimmerdeck-driver SCRIPT [--seed N] [--data-home DIR]
+// glimmerdeck-driver SCRIPT [--seed N] [--data-home DIR] [--window]
 // Boots the game on the offscreen back end with a virtual clock and runs a script against it
 // (SCRIPT a file, or - for standard input). Each `dump` prints one JSON line on standard output;
-// the exit code is non-zero when a command or an expectation fails.
+// the exit code is non-zero when a command or an expectation fails. With --window the game opens
+// its real window, and once the script has run it goes on in real time until it is closed, so a
+// person can play on from where the script left off (for example a round the script started).
 #include <unistd.h>
 
 #include <ext/stdio_filebuf.h>
@@ -18,10 +20,21 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/table_script.h"
 
 namespace {
+// The main loop in real time, until the window is closed or the game quits.
+void PlayOn() {
+  UseVirtualClock(false);
+  Game.FixedRateLogic.Init();
+  while (Game.MainLogicLoop() >= 0) {
+    Game.ScreenDraw();
+    SleepMs(1);
+  }
+}
+
 int Usage() {
-  std::cerr << "usage: glimmerdeck-driver SCRIPT|- [--seed N] [--data-home DIR]\n";
+  std::cerr << "usage: glimmerdeck-driver SCRIPT|- [--seed N] [--data-home DIR] [--window]\n";
   return 2;
 }
 }  // namespace
@@ -29,12 +42,15 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string scriptPath, dataHome;
   uint64_t seed = 1;
+  bool window = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--seed" && i + 1 < argc)
       seed = static_cast<uint64_t>(StrToDouble(argv[++i]));
     else if (arg == "--data-home" && i + 1 < argc)
       dataHome = argv[++i];
+    else if (arg == "--window")
+      window = true;
     else if (scriptPath.empty())
       scriptPath = arg;
     else
@@ -74,9 +90,11 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   try {
-    if (StartProgram({argv[0]}, BackendKind::Offscreen) == StartResult::Ready) {
+    if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
+      RegisterTableScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
+      if (window && rc == 0) PlayOn();
     }
     ShutdownProgram();
   } catch (const std::exception& e) {

@@ -8,7 +8,9 @@ constexpr int kHardMode = 3;
 }
 
 void TCard::DrawGlow(float factor) const {
-  if (!glowImage) return;
+  // A glow that has faded out adds nothing: every card the pointer left keeps its fading
+  // mode, and two additive draws of nothing per card cost a frame dearly.
+  if (!glowImage || Glow <= 0) return;
   SetBlend(BLEND_LIGHT);
   SetColor(static_cast<int>(Glow * factor * gr), static_cast<int>(Glow * factor * gg),
            static_cast<int>(Glow * factor * gb));

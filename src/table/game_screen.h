@@ -1,55 +1,292 @@
 #pragma once
-// The card table.
+// The card table: the one screen on which every round and every free-play game is dealt,
+// played and drawn. One instance lives for the run (GameScreen); every entry deals afresh
+// (Load, then Start), and other screens and dialogs reach into its fields directly.
+//
+// The operations live in files by concern: loading and the screen's life
+// (game_screen_load.cpp, game_screen_life.cpp), the deal (game_screen_deal.cpp), the move
+// rules (game_screen_rules.cpp), the tick (game_screen_tick.cpp), clicks
+// (game_screen_input.cpp), drawing (game_screen_draw.cpp), and the calls into the parts of
+// the game that are not built yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
 
 #include "core/player.h"
+#include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
 #include "platform/screen.h"
+#include "platform/sine_counter.h"
 #include "platform/sound.h"
+#include "platform/sprite.h"
+#include "platform/tlist.h"
+#include "table/card.h"
+#include "table/polygon.h"
 
 class TLevel;
+class TLayout;
+class TMenu;
+class TTutorialDialog;
+class TObjectiveDialog;
+// Built by later parts of the game; the table only holds them.
+class TInventory;
+class TLevelCompleteDialog;
+class TStoryDialog;
+class TAchievementDialog;
+class TWildCard;
+class TSnowList;
 
 class TGameScreen : public TScreen {
  public:
+  // The codes of the unblocker item on the pointer (mouseItem).
+  static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
+                       MOUSE_UNBLOCKER5 = 5;
+
   TGameScreen() : TScreen("game") {}
-  // 0 for the level game, 1-3 for the free-play variants.
-  int miniGameMode = 0;
-  // The one player, reused for every profile; it owns the save data.
-  TPlayer Player;
-  // 1 while the tester's test mode runs (every round ends at once, quick OK dialogs close).
-  int testMode = 0;
-  // True while the round-end animation runs (the close of the window is refused then).
-  bool OutroAnimRunning() const { return false; }
 
-  // The round's table, and what its cards and piles read and set.
-  std::shared_ptr<TLevel> level;
-  int scattering = 0;  // the mix-up: 0 idle, 1 cards flying in, 2 flying back
-  int usingPepperGrinder = 0;
-  std::array<int, 25> usingStoreItem{};
-  float barMovement = 0, barAmount = 0;
-  int removeDiscardCard = 0;
-  SoundPtr cardlandSnd, cardFoundSnd, coinsFallingSnd;
-  ImagePtr coinImg, wildCardFoundImage, moneyFoundImage, pickFoundImage;
-  TParticleList SpecialcardParticles;
+  // The screen's life.
+  void Load() override;
+  void Start() override;
+  void CoreStart() override;
+  void PostFadeIn() override;
+  void Kill() override;
+  void Logic() override;
+  void Draw() override;
 
-  // The screen's own operations that the table calls.
-  virtual int ShowTutorial(int /*number*/, const std::string& /*text1*/, const std::string& /*text2*/) { return 0; }
-  virtual int IsMiniGameCard(const std::string& /*suit*/) { return 0; }
-  virtual int CreateCardScoreParticles(float /*x*/, float /*y*/, int /*points*/, int /*addToScore*/) { return 0; }
-  virtual int CreateMovingCardParticles(float /*x*/, float /*y*/, const ImagePtr& /*image*/, float /*rotation*/,
-                                        int /*pos*/) {
-    return 0;
-  }
-  virtual int CreateMovingSpecialCardParticles(float /*x*/, float /*y*/, const ImagePtr& /*image*/,
-                                               float /*rotation*/, int /*pos*/) {
-    return 0;
-  }
-  virtual int CreateWildCards() { return 0; }
+  SoundPtr GetMagicSound();
+  int showAchievementDialog();
+  int LoadLevelData();
+  int LoadBackGround();
+  int ApplyStoreItems();
+  int CreateSnow();
+  int SetupStory();
+  int LoadInGameMenu();
+  int LoadMiniGames();
+  int LoadCards();
+  int AddItemsToDeck();
+  int CreateAnimations();
+  int SetCardPoints();
+  int IncreaseSlotPower(float x, float y);
+  int CreateInventory();
+  int LoadImages();
+  virtual int CreateWildCards();
+  int LoadSounds();
+  int CreateMousePoly();
+  int ClearCounters();
+  // Called when the player starts to play, before the screen change: the profile's player.
+  int GameStart();
+  int StartIntro();
+  int LevelStart();
+  int SetNoOfStarsNeeded();
+  int IntroCheck();
+  int isTutOrObjShowing() const;
+  int CheckMiniGamesActive() const;
+  int MiniGamesLogic();
+
+  // The tick and the clicks.
+  int ShowHintArrow() const;
+  virtual int ShowTutorial(int number, const std::string& text, const std::string& title);
+  int ManageFade();
+  int ManageMenu();
+  int GetFirstCard();
+  int MoveTopDeckCard(int spin);
+  int MovingBackToOrigin() const;
+  int InventoryControl();
+  int Controls();
+  int mainmenuManage();
+
+  // The move rules.
+  int SetGlow(TCard& card);
+  int ResetGlow(TCard& card);
+  virtual int IsMiniGameCard(const std::string& suit);
+  int ValidCard(const CardPtr& card, const CardPtr& top);
+  int CheckKingAce(const CardPtr& card, const CardPtr& top);
+
+  // Drawing.
+  int MiniGamesDraw();
+  int DrawGUI();
+  int StatusTextDraw();
+
+  // What the piles and cards ask of the screen while cards fly and land.
+  virtual int CreateCardScoreParticles(float x, float y, int points, int addToScore);
+  virtual int CreateMovingCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
+  virtual int CreateMovingSpecialCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
   // The rebuilt tray's token at that place starts below the screen and rises into it.
-  virtual void RaiseWildCardToken(int /*slot*/) {}
+  virtual void RaiseWildCardToken(int slot);
+
+  // True while the round-end animation runs (the close of the window is refused then).
+  bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
+  // The discard pile's top card, null when the pile is empty or there is no table.
+  CardPtr DiscardTop() const;
+
+  // The fields, in the order the table declares them.
+  TPlayer Player;
+  std::shared_ptr<TLevel> level;
+  PolygonPtr mousePoly;
+  int doneGetFirstCard = 0;
+  ChannelPtr ChannelStatus;
+  SoundPtr SoundLevelStart;
+  AnimationPtr IntroAnim, OutroAnim, CardFadeAnim;
+  int playGame = 0;
+  SpritePtr Go, WellDone, nostars, perfect;
+  int throwingCleaver = 0;
+  int usingPepperGrinder = 0;
+  CardPtr firstCardCompareAgainst;
+  std::array<int, 25> usingStoreItem{};
+  float playGameCounter = 0;
+  int playCounterStart = 0;
+  ImagePtr glowcard;
+  TList<TWildCard> WildOverlapList;
+  ImagePtr coinImg;
+  ImagePtr cardObjectiveParticleImg;
+  int removeDiscardCard = 0;
+  float removeDiscardCounter = 0;
+  float defaultRemoveDiscardCounter = 50.0f;
+  int validFound = 0;
+  std::array<ImagePtr, 32> particleImage{};
+  float coinParticleCounter = 10.0f;
+  float comboPitch = 1.0f;
+  TParticleList cardParticles, SpecialcardParticles, coinParticles;
+  int showCombo = 0, comboRunTotal = 0;
+  PicturePtr levelcompleteImage;
+  ImagePtr praise1Image, praise3Image, praise2Image, praise4Image;
+  ImagePtr moneyFoundImage, wildCardFoundImage, pickFoundImage;
+  int comboAmount = 6;
+  int oldRunTotal = 0, highestRunThisHand = 0;
+  int cardPoints = 2;
+  int endRoundButtonClicked = 0;
+  int perfectThisRound = 0;
+  std::shared_ptr<TLayout> layout;
+  int gameCardPileCount = 0;
+  int fadeMenu = 0;  // the buttons' fade: 0 idle, 1 in, 2 out
+  float menuFadeAmount = 0;
+  SpritePtr hintArrow;
+  std::shared_ptr<TInventory> inventory;
+  int loadMusic = 0;
+  int miniGameMode = 0;  // 0 the level game, 1 tri-peaks, 2 a random unlocked level, 3 five peaks
+  std::shared_ptr<TTutorialDialog> tutorialDialog;
+  std::shared_ptr<TObjectiveDialog> objectiveDialog;
+  std::shared_ptr<TLevelCompleteDialog> levelCompleteDialog;
+  int levelCompleteDialogShown = 0;
+  int showObjectiveInd = 0;
+  int blocker1Level = 0, blocker2Level = 0, blocker3Level = 0, blocker4Level = 0, blocker5Level = 0;
+  int noOfBonusStars = 0;
+  std::shared_ptr<TMenu> mainmenu;
+  ImagePtr suitBonusImg;
+  SoundPtr pickedUpUnBlockerSound, comboSnd;
+  std::array<SoundPtr, 4> whipSound{};
+  SoundPtr cardSound, wildCardSound, coinCollectedSnd, unlockSnd, achievementSnd, magic1Snd, magic2Snd, magic3Snd,
+      cardFoundSnd, coinsFallingSnd, comboBonusSoundSnd, star1Snd, star2Snd, star3Snd;
+  SoundPtr blocker1Sound, blocker2Sound, blocker3Sound, blocker4Sound, blocker5Sound;
+  SoundPtr unBlocker1Sound, unBlocker2Sound, unBlocker3Sound, unBlocker4Sound, unBlocker5Sound;
+  SoundPtr usingStoreItem1Sound, thudSnd, spinningSnd, tadaSnd, levelFailedSnd, cardlandSnd, saleSnd, undoSnd,
+      removeBlockerSnd;
+  std::string levelName;
+  int displayEndRoundButton = 0;
+  int roundComplete = 0;
+  ImagePtr emptyBar, fullBar;
+  float barMeter = 0, barMovement = 0, barAmount = 0, barX = 0, barY = 0;
+  float StartBarY = 0;
+  float baramountmovement = 0;
+  int barFilled = 0, barGlow = 0;
+  float barbright = 0;
+  TSineCounter barGlowCounter;
+  ImagePtr starImage;
+  int starFrame1 = 0, starFrame2 = 0, starFrame3 = 0;
+  float starScale1 = 1.0f, starScale2 = 1.0f, starScale3 = 1.0f;
+  float starRot1 = 0, starRot2 = 0, starRot3 = 0;
+  int noOfStars = 0;
+  int noOfStarsNeededToComplete = 0;
+  float star1X = 0, star2X = 0, star3X = 0;
+  int bonusIncrease = 0, defaultCardPoints = 0;
+  int noOfChefHats = 0;
+  int noOfStarsNeeded = 0;
+  int mouseItem = 0;   // 0 nothing held, else a MOUSE_UNBLOCKER code
+  int scattering = 0;  // the mix-up: 0 idle, 1 cards flying in, 2 flying back
+  ImagePtr tick;
+  int noOfRestaurantsBought = 0;
+  int showStoryAtStart = 0, showStoryAtStartFinished = 0, showStoryAtEnd = 0, showStoryAtEndFinished = 0;
+  std::shared_ptr<TStoryDialog> storyDialog;
+  int storyIndex = 0;
+  float musicVol = 0, halfMusicVol = 0;
+  int rndBg = 0;
+  std::shared_ptr<TAchievementDialog> achievementDialog;
+  std::shared_ptr<TWildCard> lastWild;
+  std::shared_ptr<TSnowList> snowList;
+  int outputdebugdraw = 0, outputdebuglogic = 0;
+  int testMode = 0;
+  std::shared_ptr<TMenu> levelcompleteMenu;
+  std::shared_ptr<TLayout> levelcompleteLayout;
+  PicturePtr dialogOKImage;
+  int amountOfDeckClicks = 0;
+
+ private:
+  // Loading.
+  void ChooseMusic();
+  bool EntersWithNewMusic() const;
+  int LoadLevelFor(int variant);
+  void CountBlockerLevels();
+  void KillMiniGames();
+  // The tick's steps and the click road.
+  void RemoveTopDeckCards(int count);
+  void CountDown();
+  int ManageTutorialDialog();
+  void AskForTutorials();
+  void MoveHintArrow();
+  void AimHintArrow(float x, float y, float rotation);
+  void FindHintTarget();
+  void VisitTable(int hit);
+  void PlayCard(const CardPtr& card, const CardPtr& top);
+  void PlayUnblockerCard(const CardPtr& card);
+  void DrawFromDeck(const CardPtr& card);
+  void VisitDeck(int hit);
+  void ManageFinishButton();
+  void SetButtonAlphas(float alpha, bool withFinish);
+  void FadeCardsIn();
+
+  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  int CreateStoryDialog(int level, int round);
+  void CreateLevelCompleteDialog();
+  int LevelCompleteDialogActive() const;
+  void KillLevelCompleteDialog();
+  void LoadAchievements();
+  void DropWildCardTokens();
+  void OpenInGameMenu();
+  void PointInGameMenuHere();
+  void MoveSnow();
+  void StartStoryDialog();
+  int ManageAchievementDialog();
+  int ManageStoryDialog();
+  int ManageLevelCompleteDialog();
+  int MiniStarsUpdate();
+  int CheckScatter();
+  int ManageWildCards();
+  int LevelCheck();
+  void UpdateStarBar();
+  void UpdateWildCardTokens();
+  int RevealCards();
+  void ManageAchievements();
+  void SparkleTrail(TParticleList& list);
+  int RemoveTheDiscardCard();
+  void UseHeldItemOn(const CardPtr& card);
+  int CheckChefhat(const CardPtr& card);
+  void FlyPeakCoin(const CardPtr& card);
+  void ScorePlay(const CardPtr& card, const CardPtr& top);
+  int PlayCardMovementSound();
+  void CountRun();
+  int AddItemToMouse(const CardPtr& card);
+  void HideSlots();
+  void FadeSlotsOut();
+  void FadeSlotsIn();
+  void ClearAchievementPopups();
+  void DrawSnow();
+  void DrawInventory();
+  int DrawBar();
+  void DrawWildCardTokens();
+  void DrawInventoryTips();
+  void DrawAchievementPopups();
+  void DrawDialogs();
 };
 
 // The one instance, created by the start-up and reached by name everywhere.

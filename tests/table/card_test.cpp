@@ -467,6 +467,13 @@ TEST_F(CardDraw, TheGlowGoesBehindAndFaintlyOverTheCard) {
   EXPECT_EQ(h.draws[2].blend, BLEND_LIGHT);
 }
 
+TEST_F(CardDraw, AGlowThatHasFadedOutIsNotDrawn) {
+  CardPtr card = Card("hearts", 5, 30);
+  card->GlowMode = 2;
+  card->Glow = 0;
+  EXPECT_EQ(Drawn(*card), (std::vector<std::string>{"cards1#30"}));
+}
+
 TEST_F(CardDraw, TheChefHatShowsOverTheBackExceptInHardMode) {
   CardPtr card = Card("hearts", 5, 30);
   card->chefHat = 1;

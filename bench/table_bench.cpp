@@ -1,0 +1,152 @@
+// The card table under load: one logic tick, and one frame on the software renderer, of a
+// dealt round in play with eight cards in flight and 2000 particles on the screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/fonts.h"
+#include "core/game_text.h"
+#include "core/profile_hooks.h"
+#include "core/profile_prompts.h"
+#include "core/resources.h"
+#include "core/screen_objects.h"
+#include "platform/draw.h"
+#include "platform/errors.h"
+#include "platform/game.h"
+#include "platform/image_bank.h"
+#include "platform/particle_list.h"
+#include "platform/profile.h"
+#include "platform/random.h"
+#include "platform/sound_bank.h"
+#include "platform/timing.h"
+#include "table/game_screen.h"
+#include "table/level.h"
+
+namespace {
+
+constexpr int kFlying = 8, kParticles = 2000;
+
+// A round of level 3 entered as the framework enters a screen, played until the table is at
+// rest, then busied: cards sent flying across the table and particles spread over it.
+struct Table {
+  std::string home;
+  std::unique_ptr<TGame> game;
+  TImageBank images{""};
+  TSoundBank sounds{""};
+  TParticleList particles;
+  std::vector<CardPtr> flying;
+
+  Table() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimmer-bench-XXXXXX").string();
+    home = mkdtemp(pattern.data());
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    UseVirtualClock(true);
+    SeedEngineRandom(5);
+    game = std::make_unique<TGame>();
+    GamePtr = game.get();
+    const std::string prefix = std::filesystem::path(GLIMMER_TEST_DATA_DIR).parent_path().string() + "/";
+    game->DataPrefix = prefix;
+    game->ImagePath = prefix + "Data/graphics/";
+    game->SoundPath = prefix + "Data/sound/";
+    game->MusicPath = prefix + "Data/music/";
+    game->MenuPath = prefix + "Data/menus/";
+    game->FontPath = prefix + "data/fonts/";
+    game->Backend = BackendKind::Offscreen;
+    game->SetSubPathWrapper("Quillmoor/GlimmerdeckBench");
+    game->Init(0, 0);
+    game->ChannelsCreate(16);
+    game->GraphicsCreate();
+    ImageBankPtr = &images;
+    SoundBankPtr = &sounds;
+    ParticlesPtr = &particles;
+    images.Folder = game->ImagePath;
+    sounds.Folder = game->SoundPath;
+    DefaultMidHandle = 1;
+    StartedFlag = 1;
+    CreatedProfileHook = CreateProfileExtra;
+    Text = LoadAllText();
+    LoadSoundsXML(0);
+    LoadImagesXML(0);
+    CreateScreenObjects();
+    CreateProfile("Bench");
+
+    TGameScreen& s = GameScreen;
+    s.GameStart();
+    s.Player.Level = 3;
+    s.Player.SaveData.round = 2;
+    s.Player.SaveData.gameMode = 2;
+    s.Player.SaveData.tutorial = 0;
+    s.Load();
+    s.Start();
+    for (int i = 0; i < 3000 && !(s.playGame && s.Player.canClick && !TLevel::CardsMoving(*s.level)); ++i)
+      Tick();
+
+    for (const CardPtr& card : s.level->gameCardPile->cards)
+      if (static_cast<int>(flying.size()) < kFlying) flying.push_back(card);
+    const ImagePtr spark = ImageBank.Find("particle1");
+    for (int i = 0; i < kParticles; ++i) {
+      ParticlePtr p = Particles.AddNew(static_cast<float>(RandomInt(0, 1024)), static_cast<float>(RandomInt(0, 768)),
+                                       spark, 0, 0, 0, 0, 1, 1, static_cast<float>(RandomDouble(-1, 1)), 0.6f, 0);
+      p->NoOutOfBounds = 1;
+    }
+    KeepFlying();
+    Game.Mouse.MoveTo(512, 300);
+  }
+  ~Table() {
+    GameScreen.Kill();
+    Game.CurrentProfile = nullptr;
+    DestroyScreenObjects();
+    GameScreenPtr = nullptr;
+    Audio.Close();
+    game->GraphicsClose();
+    GamePtr = nullptr;
+    ImageBankPtr = nullptr;
+    SoundBankPtr = nullptr;
+    ParticlesPtr = nullptr;
+    CreatedProfileHook = nullptr;
+    std::filesystem::remove_all(home);
+  }
+
+  void Tick() {
+    AdvanceVirtualClock(5.0);
+    Game.RunTick(1.0f);
+  }
+  // The flights start over, so the cards are always halfway across the table.
+  void KeepFlying() {
+    for (size_t i = 0; i < flying.size(); ++i) {
+      TCard& card = *flying[i];
+      card.moving = 1;
+      card.ox = 100.0f + 100.0f * static_cast<float>(i);
+      card.oy = 150;
+      card.ex = 900.0f - 100.0f * static_cast<float>(i);
+      card.ey = 600;
+      card.oldr = 0;
+      card.newr = 360;
+      card.moveTimer = 0.5f;
+    }
+  }
+};
+
+void BM_TableTick(benchmark::State& state) {
+  Table table;
+  for (auto _ : state) {
+    table.KeepFlying();
+    table.Tick();
+  }
+}
+
+void BM_TableFrameSoftwareRenderer(benchmark::State& state) {
+  Table table;
+  for (auto _ : state) Game.ScreenDraw();
+}
+
+BENCHMARK(BM_TableTick)->Unit(benchmark::kMicrosecond)->Iterations(4000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TableFrameSoftwareRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

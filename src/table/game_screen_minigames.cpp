@@ -1,0 +1,66 @@
+// The six mini-games over the table. They never become the current screen: the table loads,
+// drives, draws and kills them, each time in its own fixed order.
+#include <array>
+
+#include "minigames/mini_assemble_snowman.h"
+#include "minigames/mini_chocolate_game.h"
+#include "minigames/mini_find_pudding.h"
+#include "minigames/mini_holiday_puzzle.h"
+#include "minigames/mini_match3.h"
+#include "minigames/mini_match_them_up.h"
+#include "table/game_screen.h"
+
+namespace {
+enum Mini { Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate };
+using Order = std::array<Mini, 6>;
+
+TScreen& Of(Mini m) {
+  switch (m) {
+    case Match3:
+      return MiniMatch3;
+    case MatchThemUp:
+      return MiniMatchThemUp;
+    case FindPudding:
+      return MiniFindPudding;
+    case Snowman:
+      return MiniAssembleSnowman;
+    case Puzzle:
+      return MiniHolidayPuzzle;
+    default:
+      return MiniChocolateGame;
+  }
+}
+
+constexpr Order kLoadOrder = {Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate};
+constexpr Order kActiveOrder = {Match3, MatchThemUp, Snowman, FindPudding, Puzzle, Chocolate};
+constexpr Order kLogicOrder = {Match3, MatchThemUp, Snowman, Puzzle, Chocolate, FindPudding};
+constexpr Order kDrawOrder = {Match3, MatchThemUp, Puzzle, Chocolate, Snowman, FindPudding};
+constexpr Order kKillOrder = {FindPudding, Match3, MatchThemUp, Snowman, Puzzle, Chocolate};
+}  // namespace
+
+int TGameScreen::LoadMiniGames() {
+  for (Mini m : kLoadOrder) Of(m).Load();
+  return 0;
+}
+
+int TGameScreen::CheckMiniGamesActive() const {
+  for (Mini m : kActiveOrder)
+    if (Of(m).Active != 0) return 1;
+  return 0;
+}
+
+int TGameScreen::MiniGamesLogic() {
+  for (Mini m : kLogicOrder) Of(m).Logic();
+  return CheckMiniGamesActive();
+}
+
+int TGameScreen::MiniGamesDraw() {
+  // A mini-game draws only while it is shown over the table.
+  for (Mini m : kDrawOrder)
+    if (Of(m).Active) Of(m).Draw();
+  return 0;
+}
+
+void TGameScreen::KillMiniGames() {
+  for (Mini m : kKillOrder) Of(m).Kill();
+}

@@ -1,0 +1,78 @@
+// The table's calls into the parts of the game that are not built yet. Each is empty and says
+// which part it waits for; the part fills it in when it lands.
+#include "table/game_screen.h"
+
+// Story scenes. 1 when a scene exists for the level and round.
+int TGameScreen::CreateStoryDialog(int, int) { return 0; }  // no story scenes yet
+void TGameScreen::StartStoryDialog() {}                    // no story scenes yet
+int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes yet
+
+// The level-complete dialog.
+void TGameScreen::CreateLevelCompleteDialog() {}                   // no level-complete dialog yet
+int TGameScreen::LevelCompleteDialogActive() const { return 0; }  // no level-complete dialog yet
+void TGameScreen::KillLevelCompleteDialog() {}                     // no level-complete dialog yet
+int TGameScreen::ManageLevelCompleteDialog() { return 0; }        // no level-complete dialog yet
+
+// Achievements.
+void TGameScreen::LoadAchievements() {}                 // no achievements yet
+int TGameScreen::showAchievementDialog() { return 0; }  // no achievements yet
+int TGameScreen::ManageAchievementDialog() { return 0; }  // no achievements yet
+void TGameScreen::ManageAchievements() {}               // no achievements yet
+void TGameScreen::ClearAchievementPopups() {}           // no achievements yet
+void TGameScreen::DrawAchievementPopups() {}            // no achievements yet
+void TGameScreen::DrawDialogs() {}  // no level-complete, achievements or story dialog yet
+
+// The in-game menu.
+void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
+void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
+
+// Falling snow.
+int TGameScreen::CreateSnow() { return 0; }  // no falling snow yet
+void TGameScreen::MoveSnow() {}              // no falling snow yet
+void TGameScreen::DrawSnow() {}              // no falling snow yet
+
+// Special cards in the deck and the wild-card tokens.
+int TGameScreen::AddItemsToDeck() { return 0; }       // no special cards yet
+int TGameScreen::CreateWildCards() { return 0; }      // no wild-card tokens yet
+void TGameScreen::RaiseWildCardToken(int) {}          // no wild-card tokens yet
+void TGameScreen::DropWildCardTokens() {}             // no wild-card tokens yet
+void TGameScreen::UpdateWildCardTokens() {}           // no wild-card tokens yet
+int TGameScreen::ManageWildCards() { return 0; }      // no wild-card tokens yet
+void TGameScreen::DrawWildCardTokens() {}             // no wild-card tokens yet
+int TGameScreen::RemoveTheDiscardCard() { return 0; }  // no special card leaves the pile yet
+
+// The power-up bar and the power-ups.
+int TGameScreen::CreateInventory() { return 0; }            // no power-up bar yet
+int TGameScreen::ApplyStoreItems() { return 0; }            // no power-ups yet
+int TGameScreen::IncreaseSlotPower(float, float) { return 0; }  // no power-up bar yet
+int TGameScreen::InventoryControl() { return 0; }           // no power-up bar yet
+void TGameScreen::HideSlots() {}                            // no power-up bar yet
+void TGameScreen::FadeSlotsIn() {}                          // no power-up bar yet
+void TGameScreen::FadeSlotsOut() {}                         // no power-up bar yet
+void TGameScreen::DrawInventory() {}                        // no power-up bar yet
+void TGameScreen::DrawInventoryTips() {}                    // no power-up bar yet
+int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
+int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
+
+// Scoring, combos and the star bar.
+void TGameScreen::ScorePlay(const CardPtr&, const CardPtr&) {}  // no scoring yet
+void TGameScreen::CountRun() {}                                 // no runs or combos yet
+void TGameScreen::FlyPeakCoin(const CardPtr&) {}                // no peak coins yet
+int TGameScreen::PlayCardMovementSound() { return 0; }          // no card movement sound yet
+int TGameScreen::MiniStarsUpdate() { return 0; }                // no star bar yet
+void TGameScreen::UpdateStarBar() {}                            // no star bar yet
+int TGameScreen::DrawBar() { return 0; }                        // no star bar yet
+void TGameScreen::SparkleTrail(TParticleList&) {}               // no sparkle trails yet
+int TGameScreen::CreateCardScoreParticles(float, float, int, int) { return 0; }  // no score particles yet
+int TGameScreen::CreateMovingCardParticles(float, float, const ImagePtr&, float, int) { return 0; }  // no trails yet
+int TGameScreen::CreateMovingSpecialCardParticles(float, float, const ImagePtr&, float, int) {
+  return 0;  // no trails yet
+}
+
+// Chef hats, blockers and pointer items.
+int TGameScreen::CheckChefhat(const CardPtr&) { return 0; }   // no chef-hat flight yet
+int TGameScreen::AddItemToMouse(const CardPtr&) { return 0; }  // no pointer items yet
+void TGameScreen::UseHeldItemOn(const CardPtr&) {}             // no blocker removal yet
+
+// The round end.
+int TGameScreen::LevelCheck() { return 0; }  // no round end yet
