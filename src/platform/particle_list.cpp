@@ -1,7 +1,7 @@
 // Particle lists.
 #include "platform/particle_list.h"
 
-#include <vector>
+#include <iterator>
 
 #include "platform/draw_state_scope.h"
 
@@ -23,9 +23,29 @@ void TParticleList::Add(const ParticlePtr& particle) {
   if (particle) particles_.push_back(particle);
 }
 
+void TParticleList::Clear() {
+  if (updating_)
+    clearPending_ = true;
+  else
+    particles_.clear();
+}
+
 void TParticleList::Manage() {
-  std::vector<ParticlePtr> walk(particles_.begin(), particles_.end());
-  for (const ParticlePtr& p : walk) p->Update();
+  // A list keeps its iterators when particles are added, so the walk needs no copy: it visits
+  // the particles there at its start, and particles added meanwhile wait for the next update.
+  if (!particles_.empty()) {
+    updating_ = true;
+    auto last = std::prev(particles_.end());
+    for (auto it = particles_.begin(); !clearPending_; ++it) {
+      (*it)->Update();
+      if (it == last) break;
+    }
+    updating_ = false;
+  }
+  if (clearPending_) {
+    clearPending_ = false;
+    particles_.clear();
+  }
   particles_.remove_if([](const ParticlePtr& p) { return p->Dead(); });
 }
 

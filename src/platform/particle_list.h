@@ -16,7 +16,8 @@ class TParticleList {
                      int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed,
                      float lifeMs = 0, int addFirst = 0, int sine = 0, const std::string& text = "");
   void Add(const ParticlePtr& particle);
-  void Clear() { particles_.clear(); }
+  // During an update (a callback clearing its own list) the clear waits for the update's end.
+  void Clear();
   int Count() const { return static_cast<int>(particles_.size()); }
 
   // One full update of every particle. Move is the same update.
@@ -31,6 +32,8 @@ class TParticleList {
 
  private:
   std::list<ParticlePtr> particles_;
+  bool updating_ = false;
+  bool clearPending_ = false;
 };
 
 extern TParticleList* ParticlesPtr;
