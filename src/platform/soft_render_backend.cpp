@@ -114,9 +114,12 @@ bool SoftRenderBackend::ReadPixels(Pixmap& out) {
 }
 
 void SoftRenderBackend::Resize(int w, int h) {
+  w = std::clamp(w, 1, kSoftFrameMaxSide);
+  h = std::clamp(h, 1, kSoftFrameMaxSide);
+  if (w == w_ && h == h_) return;
   Rasterise();
-  w_ = std::clamp(w, 1, kSoftFrameMaxSide);
-  h_ = std::clamp(h, 1, kSoftFrameMaxSide);
+  w_ = w;
+  h_ = h;
   frame_.assign(static_cast<size_t>(w_) * h_, soft::kOpaque);
 }
 

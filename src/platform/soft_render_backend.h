@@ -30,7 +30,8 @@ class SoftRenderBackend : public RenderBackend {
   bool HasVsync() const override { return false; }
   std::string Name() const override { return "soft"; }
 
-  // A new frame size (the wide-screen switch); what is pending is drawn first, the new frame is black.
+  // A new frame size (the wide-screen switch): what is pending is drawn first, the new frame is
+  // black. The same size changes nothing.
   void Resize(int w, int h);
 
  private:
