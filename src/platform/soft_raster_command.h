@@ -46,7 +46,7 @@ struct SoftTextureDraw {
   SoftRowsFunction rows = nullptr;
   // The texel position of a frame point (x, y): u = ux x + uy y + u0, v = vx x + vy y + v0.
   // Covered pixels are those whose centre maps inside the source rectangle. Along a row the
-  // position is stepped in fixed point from the centre of column `left`.
+  // position is stepped in fixed point.
   double ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
   double uxInverse = 0, vxInverse = 0;  // 1 / ux, 1 / vx, or 0
   int16_t top = 0, bottom = 0;          // rows that may be touched
@@ -61,7 +61,7 @@ struct SoftTextureDraw {
 };
 
 using SoftCommand = std::variant<SoftClear, SoftFill, SoftLine, SoftTextureDraw>;
-// A command on exactly two cache lines of its own.
+// A command on two cache lines of its own.
 struct alignas(64) SoftCommandSlot {
   SoftCommand command;
 };

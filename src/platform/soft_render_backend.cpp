@@ -9,7 +9,7 @@
 
 namespace {
 // Bands per thread: more bands than threads evens out rows that are busier than others.
-constexpr int kBandsPerThread = 8;
+constexpr int kBandsPerThread = 16;
 }  // namespace
 
 SoftRenderBackend::SoftRenderBackend(int w, int h, int threads)
@@ -53,33 +53,42 @@ void SoftRenderBackend::DestroyTexture(int id) {
   if (TextureSlot* slot = Find(id)) *slot = TextureSlot{};
 }
 
+void SoftRenderBackend::Record(const SoftCommand& command, int top, int bottom) {
+  pending_.push_back(SoftCommandSlot{command});
+  pendingRows_.push_back({top, bottom});
+}
+
 void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   TextureSlot* slot = Find(d.texture);
   if (!slot) return;
   auto& command = std::get<SoftTextureDraw>(pending_.emplace_back(SoftCommandSlot{SoftTextureDraw{}}).command);
-  if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command))
+  if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command)) {
     Use(*slot);
-  else
+    pendingRows_.push_back({command.top, command.bottom});
+  } else {
     pending_.pop_back();
+  }
 }
 
 void SoftRenderBackend::FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftFill command;
-  if (MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) pending_.push_back(SoftCommandSlot{command});
+  if (MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) Record(command, command.top, command.bottom);
 }
 
 void SoftRenderBackend::DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftLine command;
   if (MakeSoftLine(x1, y1, x2, y2, r, g, b, alpha, blend, w_, h_, command))
-    pending_.push_back(SoftCommandSlot{command});
+    Record(command, std::clamp(std::min(command.y1, command.y2), 0, h_),
+           std::clamp(std::max(command.y1, command.y2) + 1, 0, h_));
 }
 
 void SoftRenderBackend::Clear(uint8_t r, uint8_t g, uint8_t b) {
   // Nothing drawn before a clear can show.
   pending_.clear();
-  pending_.push_back(SoftCommandSlot{SoftClear{soft::Pack(r, g, b, 255)}});
+  pendingRows_.clear();
+  Record(SoftClear{soft::Pack(r, g, b, 255)}, 0, h_);
 }
 
 void SoftRenderBackend::Rasterise() {
@@ -89,13 +98,16 @@ void SoftRenderBackend::Rasterise() {
     pool_.Run(bands, [&](int band) {
       int top = static_cast<int>(static_cast<int64_t>(h_) * band / bands);
       int bottom = static_cast<int>(static_cast<int64_t>(h_) * (band + 1) / bands);
-      for (const SoftCommandSlot& c : pending_) RasteriseRows(c.command, frame, top, bottom);
+      for (size_t i = 0; i < pending_.size(); ++i)
+        if (pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)
+          RasteriseRows(pending_[i].command, frame, top, bottom);
     });
     // The band threads hold this list in their caches now: the next frame records into the
     // list drawn longest ago, whose lines have mostly left their caches, so writing it seldom
     // waits on taking cache lines back.
     for (std::vector<SoftCommandSlot>& list : resting_) pending_.swap(list);
     pending_.clear();
+    pendingRows_.clear();
   }
   inUse_.clear();
   ++frameNumber_;
@@ -114,9 +126,12 @@ bool SoftRenderBackend::ReadPixels(Pixmap& out) {
 }
 
 void SoftRenderBackend::Resize(int w, int h) {
+  w = std::clamp(w, 1, kSoftFrameMaxSide);
+  h = std::clamp(h, 1, kSoftFrameMaxSide);
+  if (w == w_ && h == h_) return;
   Rasterise();
-  w_ = std::clamp(w, 1, kSoftFrameMaxSide);
-  h_ = std::clamp(h, 1, kSoftFrameMaxSide);
+  w_ = w;
+  h_ = h;
   frame_.assign(static_cast<size_t>(w_) * h_, soft::kOpaque);
 }
 

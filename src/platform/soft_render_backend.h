@@ -30,7 +30,8 @@ class SoftRenderBackend : public RenderBackend {
   bool HasVsync() const override { return false; }
   std::string Name() const override { return "soft"; }
 
-  // A new frame size (the wide-screen switch); what is pending is drawn first, the new frame is black.
+  // A new frame size (the wide-screen switch): what is pending is drawn first, the new frame is
+  // black. The same size changes nothing.
   void Resize(int w, int h);
 
  private:
@@ -40,12 +41,18 @@ class SoftRenderBackend : public RenderBackend {
   };
   TextureSlot* Find(int id);
   void Use(TextureSlot& slot);
+  void Record(const SoftCommand& command, int top, int bottom);
   void Rasterise();
 
   int w_, h_;
   std::vector<uint32_t> frame_;
   std::vector<TextureSlot> slots_;
   std::vector<SoftCommandSlot> pending_;
+  // The rows each pending command may touch, so a band skips the others without reading them.
+  struct RowSpan {
+    int top, bottom;
+  };
+  std::vector<RowSpan> pendingRows_;
   std::array<std::vector<SoftCommandSlot>, 7> resting_;  // lists drawn in earlier frames, newest first
   // Textures read by pending commands, kept alive through updates and destruction.
   std::vector<std::shared_ptr<const SoftTexture>> inUse_;

@@ -332,6 +332,9 @@ TEST_F(SoftRender, ReadPixelsShowsThePendingOrLastPresentedFrame) {
   Read();
   EXPECT_EQ(At(0, 0), (Rgb{200, 0, 0}));
   EXPECT_EQ(At(1, 0), (Rgb{0, 200, 0}));
+  r.Resize(kW, kH);
+  Read();
+  EXPECT_EQ(At(1, 0), (Rgb{0, 200, 0})) << "the same size keeps the picture";
   r.Resize(40, 10);
   Read();
   EXPECT_EQ(frame.w, 40);
