@@ -55,9 +55,8 @@ void ApplyState(TextureDraw& d) {
   d.blend = state.blend;
 }
 
-void Note(DrawRecord&& r) {
-  if (DrawLog) DrawLog->push_back(std::move(r));
-}
+// Callers build a record only while a log listens: the strings cost time on every draw.
+void Note(DrawRecord&& r) { DrawLog->push_back(std::move(r)); }
 }  // namespace
 
 RenderBackend* Renderer() { return renderer.get(); }
@@ -102,14 +101,16 @@ void ResetDrawState() {
 void DrawImage(const TGameImage& image, float x, float y, int frame) {
   const TGameImage& owner = image.FrameOwner(frame);
   ImageRect rect = image.FrameRect(frame);
-  DrawRecord rec = Record("image");
-  rec.image = image.name;
-  rec.frame = frame;
-  rec.x = x;
-  rec.y = y;
-  rec.w = static_cast<float>(rect.w);
-  rec.h = static_cast<float>(rect.h);
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("image");
+    rec.image = image.name;
+    rec.frame = frame;
+    rec.x = x;
+    rec.y = y;
+    rec.w = static_cast<float>(rect.w);
+    rec.h = static_cast<float>(rect.h);
+    Note(std::move(rec));
+  }
   if (!renderer || !owner.image || state.scaleX == 0.0f || state.scaleY == 0.0f) return;
 
   float ax = std::fabs(state.scaleX), ay = std::fabs(state.scaleY);
@@ -137,14 +138,16 @@ void DrawImage(const TGameImage& image, float x, float y, int frame) {
 
 void DrawImagePart(const TGameImage& image, float x, float y, float sx, float sy, float w, float h, int frame) {
   int iw = static_cast<int>(w), ih = static_cast<int>(h);
-  DrawRecord rec = Record("part");
-  rec.image = image.name;
-  rec.frame = frame;
-  rec.x = x;
-  rec.y = y;
-  rec.w = static_cast<float>(iw);
-  rec.h = static_cast<float>(ih);
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("part");
+    rec.image = image.name;
+    rec.frame = frame;
+    rec.x = x;
+    rec.y = y;
+    rec.w = static_cast<float>(iw);
+    rec.h = static_cast<float>(ih);
+    Note(std::move(rec));
+  }
   const TGameImage& owner = image.FrameOwner(frame);
   if (!renderer || !owner.image || iw <= 0 || ih <= 0) return;
   ImageRect rect = image.FrameRect(frame);
@@ -163,12 +166,14 @@ void DrawImagePart(const TGameImage& image, float x, float y, float sx, float sy
 }
 
 void DrawRect(float x, float y, float w, float h, int filled) {
-  DrawRecord rec = Record("rect");
-  rec.x = x;
-  rec.y = y;
-  rec.w = w;
-  rec.h = h;
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("rect");
+    rec.x = x;
+    rec.y = y;
+    rec.w = w;
+    rec.h = h;
+    Note(std::move(rec));
+  }
   if (!renderer) return;
   float left = x + WideScreenOffSetX + screenStartX, top = y + screenStartY;
   uint8_t r = Channel(state.r), g = Channel(state.g), b = Channel(state.b);
@@ -184,12 +189,14 @@ void DrawRect(float x, float y, float w, float h, int filled) {
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-  DrawRecord rec = Record("line");
-  rec.x = x1;
-  rec.y = y1;
-  rec.w = x2;
-  rec.h = y2;
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("line");
+    rec.x = x1;
+    rec.y = y1;
+    rec.w = x2;
+    rec.h = y2;
+    Note(std::move(rec));
+  }
   if (!renderer) return;
   float ox = WideScreenOffSetX + screenStartX, oy = screenStartY;
   renderer->DrawLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, Channel(state.r), Channel(state.g), Channel(state.b),
@@ -205,9 +212,11 @@ void DrawPolygon(const std::vector<float>& points) {
 }
 
 void DrawDimmedBackdrop(float alpha) {
-  DrawRecord rec = Record("dim");
-  rec.alpha = alpha;
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("dim");
+    rec.alpha = alpha;
+    Note(std::move(rec));
+  }
   if (!renderer) return;
   renderer->FillRect(0, 0, 1024.0f + 2 * WideScreenOffSetX, 768, 0, 0, 0, Clamp01(alpha), BLEND_ALPHA);
 }
@@ -219,7 +228,7 @@ void SetClsColor(int r, int g, int b) {
 }
 
 void Cls() {
-  Note(Record("cls"));
+  if (DrawLog) Note(Record("cls"));
   if (renderer) renderer->Clear(Channel(state.clsR), Channel(state.clsG), Channel(state.clsB));
 }
 
@@ -239,14 +248,16 @@ TImageFont* GetImageFont() { return state.font; }
 
 void DrawTextAligned(const std::string& text, float x, float y, int alignment, int rounded) {
   TImageFont* font = state.font;
-  DrawRecord rec = Record("text");
-  rec.text = text;
-  rec.font = font ? font->name : "";
-  rec.x = x;
-  rec.y = y;
-  rec.alignment = alignment;
-  rec.alpha = state.alpha * TextAlpha;
-  Note(std::move(rec));
+  if (DrawLog) {
+    DrawRecord rec = Record("text");
+    rec.text = text;
+    rec.font = font ? font->name : "";
+    rec.x = x;
+    rec.y = y;
+    rec.alignment = alignment;
+    rec.alpha = state.alpha * TextAlpha;
+    Note(std::move(rec));
+  }
   if (!renderer || !font || text.empty()) return;
   float width = static_cast<float>(font->TextWidth(text)) * state.scaleX;
   float startX = x - (alignment == 1 ? width / 2 : alignment == 2 ? width : 0.0f);
