@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/player.h"
+#include "platform/game.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
 #include "platform/screen.h"
@@ -23,6 +24,23 @@ class TGameScreen : public TScreen {
   int testMode = 0;
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return false; }
+  // 1 asks the next Load to choose a new music track and the next Start to play it.
+  int loadMusic = 0;
+  // Written each time the round-select dialog opens; not read.
+  int rndBg = 0;
+
+  // Before the screen change into play: the player as the current profile's file has it, and
+  // level 1 for a player who has none yet.
+  int GameStart() {
+    Player.InitStats();
+    Player.ReadProfile(Game.CurrentProfile, 1);
+    if (Player.Level == 0) Player.Level = 1;
+    return 0;
+  }
+  // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
+  static int IsPowerUp(int item) {
+    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
+  }
 
   // The round's table, and what its cards and piles read and set.
   std::shared_ptr<TLevel> level;
