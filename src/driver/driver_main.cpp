@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/main_program.h"
+#include "frontend/front_end_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   try {
     if (StartProgram({argv[0]}, BackendKind::Offscreen) == StartResult::Ready) {
+      RegisterFrontEndScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
     }
