@@ -63,6 +63,9 @@ void TTitleScreen::Start() {
   DebugLog("Start - titlescreen");
   Menu->SetAlpha(menuAlpha);
   TScreen::Start();
+  // A player manager opened by the first load keeps Esc for itself, so Esc cannot leave the
+  // game before a player is chosen.
+  if (playerManager && playerManager->Active) Game.IgnoreEscapeKey = 1;
   DebugLog("last = " + (Game.LastTScreen ? Game.LastTScreen->name : std::string()));
   if (PlaysOtherMusic(Game.LastTScreen)) Game.MusicPlay(1, 0, 0);
   if (firstEnterName) {

@@ -54,16 +54,21 @@ int TTitleScreen::PromptForName() {
   }
   if (std::none_of(entries->begin(), entries->end(), IsProfileFile)) {
     SetupPrompt();
-  } else if (IsValidProfileName(Game.ProfileName)) {
-    // The settings file names the last player; a name that is no usable file name counts as none.
-    Game.CurrentProfile = TProfile::Create(Game.ProfileName);
+  } else {
+    // The settings file names the last player; a name that is no usable file name counts as
+    // none. Without one the profile stays nameless and unread, and only carries the game's
+    // hooks to the player manager, which cannot close before a player is chosen or made.
+    const bool lastPlayer = IsValidProfileName(Game.ProfileName);
+    Game.CurrentProfile = TProfile::Create(lastPlayer ? Game.ProfileName : "");
     Game.CurrentProfile->SaveUserFunction = SaveUserData;
     Game.CurrentProfile->LoadUserFunction = LoadUserData;
-    Game.CurrentProfile->Load();
-  } else {
-    DebugLog("No last player to load: '" + Game.ProfileName + "'");
-    DeleteFile(Game.ProfilePath + ".dat");
-    ShowPlayerManager();
+    if (lastPlayer) {
+      Game.CurrentProfile->Load();
+    } else {
+      DebugLog("No last player to load: '" + Game.ProfileName + "'");
+      DeleteFile(Game.ProfilePath + ".dat");
+      ShowPlayerManager();
+    }
   }
   // A first run gets the pointer set of a new player, so the drawn pointer is always a set's.
   if (GameScreen.Player.SaveData.cursor == 1) {

@@ -84,7 +84,7 @@ TEST_F(Title, APromptClosedAnyOtherWayComesBackUntilThereIsAPlayer) {
 TEST_F(Title, WithNoUsableLastPlayerTheStrayFileGoesAndThePlayerManagerOpens) {
   for (const char* lastPlayer : {"", "../escape", "a/b"}) {
     SCOPED_TRACE(lastPlayer);
-    SavedPlayer("Bob");
+    SavedPlayer("Bob", [](TSaveData& d, TProfile&) { d.gameMode = 2; });
     WriteFileAtomic(Game.ProfilePath + ".dat", "stray");
     Game.ProfileName = lastPlayer;
     title = std::make_unique<TTitleScreen>();
@@ -93,9 +93,18 @@ TEST_F(Title, WithNoUsableLastPlayerTheStrayFileGoesAndThePlayerManagerOpens) {
     EnterTitle();
     EXPECT_TRUE(title->playerManager && title->playerManager->Active);
     EXPECT_FALSE(title->firstEnterName);
-    EXPECT_FALSE(Game.CurrentProfile) << "nobody is made up";
+    EXPECT_EQ(Game.CurrentProfile->Name, "") << "nobody is made up";
     EXPECT_FALSE(FileExists(Game.ProfilePath + ".dat"));
     EXPECT_FALSE(std::filesystem::exists(Game.ProfilePath + "../escape.dat"));
+    Run(kTransition);
+    Key(VK_ESCAPE);
+    Run(120);
+    ASSERT_FALSE(title->playerManager) << "Esc without a player chooses the listed one";
+    EXPECT_FALSE(Game.Fading()) << "and does not leave the game";
+    EXPECT_EQ(Game.CurrentProfile->Name, "Bob");
+    EXPECT_EQ(data().gameMode, 2) << "with the game's save data";
+    Game.CurrentProfile->Save();
+    EXPECT_EQ(Reread("Bob").gameMode, 2) << "and the game's block still in the file";
   }
 }
 
