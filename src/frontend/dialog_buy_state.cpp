@@ -116,8 +116,8 @@ void TDialogBuyState::Draw() {
   SetImageFont(MainButtonFont.get());
   DrawTextAligned(Text.Find("ITEMS_TO_OPEN") + ": " + std::to_string(item->stars) + " " + Text.Find("STARS"), cx,
                   y0 + 115, 1, 1);
-  DrawTextAligned(Text.Find("AVAILABLE") + ": " + std::to_string(Data().GetNoOfStars()) + " " + Text.Find("STARS"),
-                  cx, y0 + 155, 1, 1);
+  DrawTextAligned(Text.Find("AVAILABLE") + ": " + std::to_string(Data().GetNoOfStars()) + " " + Text.Find("STARS"), cx,
+                  y0 + 155, 1, 1);
   SetColor(255, 255, 255);
   SetAlpha(1);
 }

@@ -27,7 +27,8 @@ InputMenu TitleInput() {
   const TTitleScreen& title = TitleScreen;
   if (title.firstEnterName && title.firstEnterName->Active) return FromDialog(*title.firstEnterName, "prompt");
   if (title.playerManager && title.playerManager->Active) return FromDialog(*title.playerManager, "playermanager");
-  if (title.playerDialog && title.playerDialog->DialogYesNo) return FromDialog(*title.playerDialog->DialogYesNo, "confirm");
+  if (title.playerDialog && title.playerDialog->DialogYesNo)
+    return FromDialog(*title.playerDialog->DialogYesNo, "confirm");
   if (title.playerDialog && title.playerDialog->Active) return FromDialog(*title.playerDialog, "player");
   return {title.Menu.get(), 0, 0, ""};
 }
@@ -52,8 +53,8 @@ std::string PlayerJson() {
   const TPlayer& player = GameScreen.Player;
   const TSaveData& data = player.SaveData;
   std::ostringstream json;
-  json << "{\"name\":" << JsonString(Game.CurrentProfile ? Game.CurrentProfile->Name : "") << ",\"level\":"
-       << player.Level << ",\"unlocked\":" << player.Unlocked << ",\"mode\":" << data.gameMode
+  json << "{\"name\":" << JsonString(Game.CurrentProfile ? Game.CurrentProfile->Name : "")
+       << ",\"level\":" << player.Level << ",\"unlocked\":" << player.Unlocked << ",\"mode\":" << data.gameMode
        << ",\"round\":" << data.round << ",\"stars\":" << data.GetNoOfStars() << "}";
   return json.str();
 }

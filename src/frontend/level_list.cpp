@@ -22,8 +22,8 @@ std::vector<TLevelListEntry> ReadLevelList(const std::string& path, int capacity
     entry.stars = StrToInt(node.getAttribute("stars"));
     entry.name = node.getContent();
     if (entry.id != place)
-      throw RunTimeError("Level " + std::to_string(place) + " of " + path + " has the id " +
-                         node.getAttribute("id") + ": the ids must run 1, 2, 3 ... in order");
+      throw RunTimeError("Level " + std::to_string(place) + " of " + path + " has the id " + node.getAttribute("id") +
+                         ": the ids must run 1, 2, 3 ... in order");
     levels.push_back(entry);
   }
   return levels;

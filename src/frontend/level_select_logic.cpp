@@ -24,7 +24,9 @@ TPlayer& Player() { return GameScreen.Player; }
 
 }  // namespace
 
-void TLevelSelectScreen::OpenRoundSelect(const MarkerPtr& marker) { DialogRoundSelect = ShowRoundSelectDialog("", marker); }
+void TLevelSelectScreen::OpenRoundSelect(const MarkerPtr& marker) {
+  DialogRoundSelect = ShowRoundSelectDialog("", marker);
+}
 
 int TLevelSelectScreen::ManageDialogs() {
   if (tutorialDialog) {

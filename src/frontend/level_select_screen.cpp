@@ -41,8 +41,7 @@ MarkerPtr TLevelSelectScreen::MarkerOf(int level) const {
 TLevelSelectScreen::LevelState TLevelSelectScreen::StateOf(int level) {
   const TPlayer& player = GameScreen.Player;
   if (level < 1 || level > TSaveData::MAX_LEVELS || level > player.Unlocked) return LevelState::Locked;
-  return player.SaveData.levelBought[static_cast<size_t>(level - 1)] == 1 ? LevelState::Opened
-                                                                         : LevelState::Unlocked;
+  return player.SaveData.levelBought[static_cast<size_t>(level - 1)] == 1 ? LevelState::Opened : LevelState::Unlocked;
 }
 
 void TLevelSelectScreen::ResetMapState() {

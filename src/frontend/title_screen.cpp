@@ -29,8 +29,8 @@ constexpr float kWelcomeStripAlpha = 0.75f;
 
 // Coming back from these, the title's own music is loaded (and played) again.
 bool PlaysOtherMusic(const TScreen* screen) {
-  return screen && (screen == &IntroScreen || screen == &OutroScreen || screen == &LevelSelectScreen ||
-                    screen == &GameScreen);
+  return screen &&
+         (screen == &IntroScreen || screen == &OutroScreen || screen == &LevelSelectScreen || screen == &GameScreen);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ int TTitleScreen::SetupPrompt() {
 }
 
 int TTitleScreen::ShowPlayerManager() {
-  playerManager = TPlayerManager::Create(Text.Find("CHOOSE_PLAYER"), LoadDialogBackground("gui/playerman.png"), 0, 0,
-                                         kPlayerLimit);
+  playerManager =
+      TPlayerManager::Create(Text.Find("CHOOSE_PLAYER"), LoadDialogBackground("gui/playerman.png"), 0, 0, kPlayerLimit);
   TPlayerManager& manager = *playerManager;
   InstallPlayerManagerHooks(manager);
   manager.ButtonImage = "button1";

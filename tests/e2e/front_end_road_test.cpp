@@ -35,12 +35,11 @@ double Brightness(const std::string& path) {
 TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
   std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
   const std::string script = "ticks 200\nexpect-screen title\ndump\nshot " + Shot("1-name-prompt") +
-                             "\ntype Holly\nkey Return\nticks 200\nexpect-screen title\ndump\nshot " +
-                             Shot("2-title") + "\nbutton play\nticks 80\ndump\nshot " + Shot("3-new-game") +
-                             "\nbutton Casual\nticks 260\nexpect-screen levelselect\ndump\nshot " +
-                             Shot("4-map-tip") + "\nbutton ok\nticks 80\nshot " + Shot("5-map") +
-                             "\nclick 130 635\nticks 80\ndump\nshot " + Shot("6-rounds") +
-                             "\nbutton 1\nticks 100\nshot " + Shot("7-zoom") +
+                             "\ntype Holly\nkey Return\nticks 200\nexpect-screen title\ndump\nshot " + Shot("2-title") +
+                             "\nbutton play\nticks 80\ndump\nshot " + Shot("3-new-game") +
+                             "\nbutton Casual\nticks 260\nexpect-screen levelselect\ndump\nshot " + Shot("4-map-tip") +
+                             "\nbutton ok\nticks 80\nshot " + Shot("5-map") + "\nclick 130 635\nticks 80\ndump\nshot " +
+                             Shot("6-rounds") + "\nbutton 1\nticks 100\nshot " + Shot("7-zoom") +
                              "\nticks 200\nexpect-screen game\ndump\nshot " + Shot("8-table") + "\n";
   std::string output;
   ASSERT_EQ(RunDriver(script, output), 0) << output;
@@ -56,7 +55,8 @@ TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
   EXPECT_TRUE(Holds(dumps[4], "\"dialog\":\"roundselect\"") &&
               Holds(dumps[4], "{\"level\":1,\"x\":130,\"y\":635,\"state\":\"opened\"}"))
       << dumps[4];
-  EXPECT_TRUE(Holds(dumps[5], "\"screen\":\"game\"") && Holds(dumps[5], "\"level\":1,\"unlocked\":1,\"mode\":1,\"round\":1"))
+  EXPECT_TRUE(Holds(dumps[5], "\"screen\":\"game\"") &&
+              Holds(dumps[5], "\"level\":1,\"unlocked\":1,\"mode\":1,\"round\":1"))
       << dumps[5];
   for (const char* name : {"1-name-prompt", "2-title", "3-new-game", "4-map-tip", "5-map", "6-rounds", "7-zoom"})
     EXPECT_GT(Brightness(Shot(name)), 30) << name;
@@ -71,10 +71,12 @@ TEST(FrontEndRoad, AReturningPlayerStartsAgainAfterConfirmingANewGame) {
                       "ticks 260\nexpect-screen levelselect\n",
                       output, home),
             0);
-  const std::string again = "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
-                            "button New Game\nticks 80\nshot " +
-                            Shot("9-confirm") + "\nbutton Yes\nticks 200\ndump\nbutton Hard\nticks 260\n"
-                            "expect-screen levelselect\ndump\n";
+  const std::string again =
+      "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
+      "button New Game\nticks 80\nshot " +
+      Shot("9-confirm") +
+      "\nbutton Yes\nticks 200\ndump\nbutton Hard\nticks 260\n"
+      "expect-screen levelselect\ndump\n";
   ASSERT_EQ(RunDriver(again, output, home), 0) << output;
   const auto dumps = Lines(output);
   ASSERT_EQ(dumps.size(), 3u) << output;

@@ -21,8 +21,7 @@ TEST(LevelList, EachLevelElementInOrderGivesItsPlaceStarsAndName) {
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(std::make_tuple(levels[0].id, levels[0].x, levels[0].y, levels[0].stars, levels[0].name),
             std::make_tuple(1, 130, 610, 0, std::string("Frostfall Lane")));
-  EXPECT_EQ(std::make_tuple(levels[1].id, levels[1].x, levels[1].y, levels[1].stars),
-            std::make_tuple(2, 0, 0, 6))
+  EXPECT_EQ(std::make_tuple(levels[1].id, levels[1].x, levels[1].y, levels[1].stars), std::make_tuple(2, 0, 0, 6))
       << "a number that does not parse, or is missing, reads as 0";
 }
 
@@ -58,8 +57,8 @@ TEST(LevelList, FilesTheMapCannotUseAreDataErrorsThatSayWhy) {
 }
 
 TEST(LevelList, TheShippedListFillsTheMap) {
-  const auto levels = ReadLevelList(std::string(GLIMMER_TEST_DATA_DIR) + "/text/levels.xml",
-                                    TLevelSelectScreen::Capacity());
+  const auto levels =
+      ReadLevelList(std::string(GLIMMER_TEST_DATA_DIR) + "/text/levels.xml", TLevelSelectScreen::Capacity());
   EXPECT_EQ(static_cast<int>(levels.size()), TLevelSelectScreen::Capacity());
   EXPECT_EQ(TLevelSelectScreen::Capacity(), 24) << "the last per-level slot of the save data has no marker";
   EXPECT_EQ(levels.front().stars, 0) << "the first level opens free";

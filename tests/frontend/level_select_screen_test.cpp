@@ -41,7 +41,9 @@ class Map : public FrontEnd {
     const auto [x, y] = PointOf(level);
     Click(x, y);
   }
-  void ClickIn(TDialog& dialog, const std::string& name) { ClickButton(*dialog.Menu, name, dialog.OffsetX, dialog.OffsetY); }
+  void ClickIn(TDialog& dialog, const std::string& name) {
+    ClickButton(*dialog.Menu, name, dialog.OffsetX, dialog.OffsetY);
+  }
   // The save data as the player's file holds it; the data in memory is put back afterwards.
   TSaveData Written() {
     const TSaveData now = data();

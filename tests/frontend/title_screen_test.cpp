@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kMenuLive = 100;     // ticks until the title menu has faded in far enough to click
-constexpr int kTransition = 61;    // a dialog's fade in or out, and one tick more
+constexpr int kMenuLive = 100;   // ticks until the title menu has faded in far enough to click
+constexpr int kTransition = 61;  // a dialog's fade in or out, and one tick more
 
 class Title : public FrontEnd {
  protected:

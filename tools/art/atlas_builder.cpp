@@ -27,8 +27,8 @@ void AtlasBuilder::write(Output& out, const std::string& picture_path, const std
   for (const Entry& e : entries_) {
     atlas.paint(*e.picture, e.x, e.y);
     xml += "  <SubTexture name=\"" + e.name + "\" x=\"" + std::to_string(e.x) + "\" y=\"" + std::to_string(e.y) +
-           "\" width=\"" + std::to_string(e.picture->width()) + "\" height=\"" +
-           std::to_string(e.picture->height()) + "\"/>\n";
+           "\" width=\"" + std::to_string(e.picture->width()) + "\" height=\"" + std::to_string(e.picture->height()) +
+           "\"/>\n";
   }
   xml += "</TextureAtlas>\n";
   out.png(atlas, picture_path);

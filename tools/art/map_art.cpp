@@ -331,7 +331,9 @@ void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
       cottage(cr, rng, cx, base, 0.65, hex(0x8A5A36));
       pine_tree(cr, cx + 32, base, 40, pal::leaf, 0.8);
       break;
-    case 4: ice_gate(cr, cx, base); break;
+    case 4:
+      ice_gate(cr, cx, base);
+      break;
     case 5:
       cottage(cr, rng, cx - 16, base, 0.7, wall(2));
       holly_sprig(cr, cx + 24, base - 30, 22, -20);
@@ -341,7 +343,9 @@ void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
       cottage(cr, rng, cx - 30, base, 0.5, wall(4));
       cottage(cr, rng, cx + 30, base, 0.5, wall(5));
       break;
-    case 7: cottage(cr, rng, cx, base, 1.0, wall(0)); break;
+    case 7:
+      cottage(cr, rng, cx, base, 1.0, wall(0));
+      break;
     case 8:
       cottage(cr, rng, cx - 14, base, 0.7, wall(3));
       candle(cr, cx + 28, base, 26, pal::cream);
@@ -359,7 +363,9 @@ void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
       stall(cr, cx - 8, base, hex(0x7A4A2A));
       cottage(cr, rng, cx + 34, base, 0.45, wall(2));
       break;
-    case 12: lighthouse(cr, cx - 10, base); break;
+    case 12:
+      lighthouse(cr, cx - 10, base);
+      break;
     case 13:
       for (int i = 0; i < 4; ++i) birch(cr, rng, cx - 30 + i * 20, base - (i % 2) * 3, 40 + (i % 3) * 8);
       break;
@@ -388,7 +394,9 @@ void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
       cottage(cr, rng, cx + 18, base - 10, 0.55, wall(3));
       gold_star(cr, cx + 36, base - 52, 9, true);
       break;
-    case 20: cottage(cr, rng, cx, base, 0.9, hex(0xA0643A)); break;
+    case 20:
+      cottage(cr, rng, cx, base, 0.9, hex(0xA0643A));
+      break;
     case 21:
       signpost(cr, cx - 16, base);
       gold_star(cr, cx + 20, base - 40, 11, true);
@@ -397,8 +405,12 @@ void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
       for (int i = 0; i < 3; ++i) pine_tree(cr, cx - 30 + i * 30, base, 26, pal::leaf, 0.5);
       glossy_ball(cr, cx, base - 36, 12, hex(0xBFE0F6));
       break;
-    case 23: crystals(cr, cx, base); break;
-    default: flag_peak(cr, cx, base); break;
+    case 23:
+      crystals(cr, cx, base);
+      break;
+    default:
+      flag_peak(cr, cx, base);
+      break;
   }
 }
 

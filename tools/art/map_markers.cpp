@@ -27,7 +27,8 @@ std::unique_ptr<Canvas> medallion(bool hovered) {
     radial_source(cr, c, c, kFaceR, c, {{0, pal::gold_light, 0.7}, {1, pal::gold_light, 0}});
     cairo_paint(cr);
   } else {
-    soft_shadow(*pic, [&](cairo_t* s) { cairo_arc(s, c, c, kFaceR + 4, 0, 2 * kPi); }, 0, 2, 3, 0.6);
+    soft_shadow(
+        *pic, [&](cairo_t* s) { cairo_arc(s, c, c, kFaceR + 4, 0, 2 * kPi); }, 0, 2, 3, 0.6);
   }
   cairo_arc(cr, c, c, kFaceR + 4, 0, 2 * kPi);
   linear_source(cr, 0, c - kFaceR, 0, c + kFaceR,
@@ -82,7 +83,8 @@ std::unique_ptr<Canvas> current_ring() {
 // The lock hangs above the medallion's middle, clear of the number below it.
 std::unique_ptr<Canvas> hanging_padlock() {
   auto pic = std::make_unique<Canvas>(48, 72);
-  soft_shadow(*pic, [](cairo_t* c) { rounded_rect(c, 10, 8, 28, 34, 6); }, 0, 2, 3, 0.5);
+  soft_shadow(
+      *pic, [](cairo_t* c) { rounded_rect(c, 10, 8, 28, 34, 6); }, 0, 2, 3, 0.5);
   padlock(pic->cr(), 24, 20, 40, false);
   return pic;
 }

@@ -88,7 +88,8 @@ void logo(Output& out) {
   const double cx = 220;
   radial_source(cr, cx, 120, 20, 200, {{0, pal::gold_light, 0.45}, {1, pal::gold_light, 0}});
   cairo_paint(cr);
-  soft_shadow(pic, [&](cairo_t* c) { rounded_rect(c, cx - 110, 70, 220, 150, 12); }, 0, 6, 14, 0.6);
+  soft_shadow(
+      pic, [&](cairo_t* c) { rounded_rect(c, cx - 110, 70, 220, 150, 12); }, 0, 6, 14, 0.6);
   lay_card(cr, Suit::Diamonds, 12, cx - 72, 140, -22);
   lay_card(cr, Suit::Spades, 13, cx + 72, 140, 22);
   lay_card(cr, Suit::Hearts, 1, cx, 122, 0);
@@ -106,11 +107,13 @@ void welcome_strip(Output& out) {
   Canvas pic(256, 48);
   cairo_t* cr = pic.cr();
   cairo_rectangle(cr, 0, 4, 256, 40);
-  linear_source(cr, 0, 0, 256, 0, {{0, pal::night, 0}, {0.15, pal::night, 0.85}, {0.85, pal::night, 0.85}, {1, pal::night, 0}});
+  linear_source(cr, 0, 0, 256, 0,
+                {{0, pal::night, 0}, {0.15, pal::night, 0.85}, {0.85, pal::night, 0.85}, {1, pal::night, 0}});
   cairo_fill(cr);
   for (double y : {4.0, 43.0}) {
     cairo_rectangle(cr, 0, y, 256, 1.5);
-    linear_source(cr, 0, 0, 256, 0, {{0, pal::gold, 0}, {0.2, pal::gold, 0.9}, {0.8, pal::gold, 0.9}, {1, pal::gold, 0}});
+    linear_source(cr, 0, 0, 256, 0,
+                  {{0, pal::gold, 0}, {0.2, pal::gold, 0.9}, {0.8, pal::gold, 0.9}, {1, pal::gold, 0}});
     cairo_fill(cr);
   }
   out.png(pic, "graphics/gui/welcomeBackground.png");
