@@ -31,6 +31,9 @@ int LoadFonts() {
                                StrToInt(table.Find("mouseOverBlue")), 1.0f);
   for (const auto& font : {XXLargeButtonFont, XLargeButtonFont, MainButtonFont, SmallButtonFont, WildcardFont})
     FontMap[UpperCase(font->name)] = font;
+  // The framework's default font is the main button font: a reload (the text tables reload the
+  // fonts) must hand it the new one, not leave it on the font just freed.
+  if (GamePtr && Game.DefaultFont) Game.DefaultFont = MainButtonFont.get();
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/main_program.h"
+#include "frontend/front_end_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   try {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
+      RegisterFrontEndScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

@@ -5,6 +5,9 @@
 class TIntroScreen : public TScreen {
  public:
   TIntroScreen() : TScreen("intro") {}
+  // The slide show comes with its own part of the front end; until then the intro hands
+  // straight over to its destination.
+  void Logic() override;
 };
 
 // The one instance, created by the start-up and reached by name everywhere.

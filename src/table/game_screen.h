@@ -44,6 +44,10 @@ class TGameScreen : public TScreen {
                        MOUSE_UNBLOCKER5 = 5;
 
   TGameScreen() : TScreen("game") {}
+  // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
+  static int IsPowerUp(int item) {
+    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
+  }
 
   // The screen's life.
   void Load() override;

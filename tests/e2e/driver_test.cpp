@@ -1,8 +1,6 @@
 // The script driver: in-process against a throw-away screen, and the driver program itself.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "platform/image_codec.h"
 #include "platform/image_font.h"
 #include "platform/script_driver.h"
+#include "run_driver.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -98,20 +97,6 @@ TEST(ScriptDriverInProcess, FailuresNameTheLine) {
     EXPECT_EQ(driver.Run(script, out, err), 1) << text;
     EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
   }
-}
-
-int RunDriver(const std::string& script, std::string& output) {
-  std::string dir = MakeTempFolder();
-  std::string path = dir + "/script.txt";
-  std::ofstream(path) << script;
-  std::string command = std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck-driver " + path + " --seed 7 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  char buf[4096];
-  output.clear();
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
-  int status = pclose(pipe);
-  std::filesystem::remove_all(dir);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(DriverProgram, BootsThroughTheSplashAndLoadingToTheFirstScreen) {

@@ -112,7 +112,7 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   std::filesystem::create_directories(shots);
   const std::string shot = shots + "/table-round.png";
   DriverSession driver;
-  driver.Send("ticks 100");
+  driver.Send("ticks 300");
   driver.Send("start-round 1 2 1");
   driver.Send("ticks 400");
   JsonValue table = driver.Table();

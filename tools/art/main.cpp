@@ -1,5 +1,5 @@
 // Draws every picture of the game's data folder at build time.
-//   glimmer_art <data folder> <contact sheet .png>
+//   glimmer_art <data folder> <contact sheet .png> <level list .xml>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -14,14 +14,16 @@
 #include "output.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data folder> <contact sheet.png>\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <data folder> <contact sheet.png> <level list.xml>\n", argv[0]);
     return 2;
   }
   load_fonts();
   JobList jobs;
   // The big scenes first, so no thread is left drawing a background alone at the end.
   add_backgrounds(jobs);
+  add_map_art(jobs, argv[3]);
+  add_title_art(jobs);
   add_startup_art(jobs);
   add_pointer_art(jobs);
   add_card_faces(jobs);
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   add_powerup_art(jobs);
   add_dialog_art(jobs);
   add_button_art(jobs);
+  add_map_marker_art(jobs);
+  add_map_strip_art(jobs);
 
   Output output(argv[1]);
   std::atomic<size_t> next{0};

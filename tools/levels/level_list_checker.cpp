@@ -62,10 +62,6 @@ int LevelListChecker::Check(const std::string& path) {
     if (e.text.empty() || std::isspace(static_cast<unsigned char>(e.text.front())) ||
         std::isspace(static_cast<unsigned char>(e.text.back())))
       problem(where + "the name is empty or has spaces around it");
-    if (n + 1 > DifficultyPlan::kLevels) {
-      if (x >= 0 || y >= 0) problem(where + "the unused slot must lie off the map");
-      continue;
-    }
     if (stars < lastStars) problem(where + "needs fewer stars than the level before");
     if (stars > earned) problem(where + "needs more stars than winning every earlier round gives");
     if (n == 0 && stars != 0) problem(where + "the first level must be free");

@@ -1,12 +1,13 @@
 #pragma once
-// Checks the level list of the map: root "levels", one "level" element per map slot with the
-// id of its position, a name, a marker on the visible map apart from the others, and star
-// prices a player can reach; the unused last slot sits off the map.
+// Checks the level list of the map: root "levels", one "level" element per level of the map
+// with the id of its position, a name, a marker on the visible map apart from the others, and
+// star prices a player can reach.
 #include <string>
 
 class LevelListChecker {
  public:
-  static constexpr int kSlots = 25;
+  // The map holds one level fewer than the save data has per-level slots.
+  static constexpr int kSlots = 24;
   // Markers must be at least this far apart: the first slot wins where hit boxes overlap.
   static constexpr int kMarkerSpacing = 70;
 

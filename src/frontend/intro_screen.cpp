@@ -1,0 +1,8 @@
+#include "frontend/intro_screen.h"
+
+#include "frontend/screen_fade.h"
+#include "platform/game.h"
+
+void TIntroScreen::Logic() {
+  if (Destination && !Game.Fading()) FadeOutTo(*Destination, false);
+}

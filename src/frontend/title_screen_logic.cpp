@@ -1,0 +1,142 @@
+// The title screen's tick: its dialogs in a fixed order, the tester keys, the logo and the menu.
+#include <algorithm>
+
+#include "core/debug_log.h"
+#include "core/fonts.h"
+#include "core/profile_prompts.h"
+#include "core/tester_names.h"
+#include "frontend/intro_screen.h"
+#include "frontend/level_select_screen.h"
+#include "frontend/outro_screen.h"
+#include "frontend/screen_fade.h"
+#include "frontend/title_screen.h"
+#include "platform/files.h"
+#include "platform/game.h"
+#include "platform/profile.h"
+#include "table/game_screen.h"
+
+namespace {
+constexpr float kMenuFadeSpeed = 0.01f;
+// The menu takes clicks only once it has nearly faded in.
+constexpr float kMenuLiveAlpha = 0.8f;
+}  // namespace
+
+void TTitleScreen::MenuStepWithoutSound() { Menu->ManageNoSound(); }
+
+void TTitleScreen::ManageMenuFade() {
+  if (fadeMenu)
+    menuAlpha = std::max(0.0f, menuAlpha - kMenuFadeSpeed * Delta);
+  else
+    menuAlpha = std::min(1.0f, menuAlpha + kMenuFadeSpeed * Delta);
+  Menu->SetAlpha(menuAlpha);
+}
+
+bool TTitleScreen::ManagePrompt() {
+  if (!firstEnterName) return false;
+  firstEnterName->Manage();
+  if (firstEnterName->Active) return true;
+  if (firstEnterName->CloseResult == 1) {
+    CreateProfile(firstEnterName->Text);
+    SetupWelcome();
+    firstEnterName->Kill();
+    firstEnterName.reset();
+    PlayGreetingSound();
+  } else {
+    // The game cannot go on without a player, so the prompt comes back until it has a name.
+    firstEnterName->Start();
+  }
+  MenuStepWithoutSound();
+  return firstEnterName && firstEnterName->Active;
+}
+
+int TTitleScreen::PlayGreetingSound() {
+  if (!Game.CurrentProfile || Game.CurrentProfile->Name == oldProfile) return 0;
+  Audio.Channels.PlayGameSound(greetingSound, nullptr, 1.0f);
+  oldProfile = Game.CurrentProfile->Name;
+  return 0;
+}
+
+void TTitleScreen::ManageTesterKeys() {
+  if (!Game.CurrentProfile || !IsTesterName(Game.CurrentProfile->Name, TesterRole::Cheats)) return;
+  if (Game.ConsumeKeyHit('1')) FadeOutTo(IntroScreen, true);
+  if (Game.ConsumeKeyHit('2')) FadeOutTo(OutroScreen, true);
+  // "A" and "Z" stop and start the falling snow, which comes with its own part of the front end.
+}
+
+bool TTitleScreen::ManagePlayerManager() {
+  if (!playerManager) return false;
+  if (playerManager->Manage()) {
+    playerManager->Kill();
+    playerManager.reset();
+    SetupWelcome();
+    MenuStepWithoutSound();
+    return false;
+  }
+  return playerManager->Active;
+}
+
+bool TTitleScreen::ManagePlayerDialog() {
+  if (!playerDialog) return false;
+  playerDialog->Manage();
+  if (playerDialog->Active) return true;
+  const int result = playerDialog->CloseResult;
+  playerDialog->Kill();
+  playerDialog.reset();
+  MenuStepWithoutSound();
+  if (Game.CurrentProfile) Game.CurrentProfile->Save();
+  if (GameScreen.Player.SaveData.gameMode > 0 && result == 1 && Game.CurrentProfile) {
+    // A saved round waiting for the player goes straight to the table.
+    StartGame(FileExists(Game.SubPath + Game.CurrentProfile->Name + ".save") ? 1 : 0);
+  } else if (result == 2) {
+    ShowPlayerDialog();
+  }
+  return playerDialog && playerDialog->Active;
+}
+
+void TTitleScreen::Logic() {
+  ManageMenuFade();
+  if (ManagePrompt()) return;
+  ManageTesterKeys();
+  if (ManagePlayerManager()) return;
+  UpdateLogo();
+  // The options and free-play dialogs come with their own parts of the front end.
+  if (ManagePlayerDialog()) return;
+  if (menuAlpha > kMenuLiveAlpha) {
+    TScreen::Logic();
+    ManageMenu();
+  }
+}
+
+int TTitleScreen::ManageMenu() {
+  if (Menu->Clicked("play")) {
+    ShowPlayerDialog();
+  } else if (Menu->Clicked("changeplayer")) {
+    ShowPlayerManager();
+  } else if (Menu->Clicked("exitgame")) {
+    FadeOutTo(Game.ExitScreen, true);
+  }
+  // "OPTIONS" and "minigames" open dialogs that come with their own parts of the front end.
+  return 0;
+}
+
+int TTitleScreen::StartGame(int where) {
+  GameScreen.miniGameMode = 0;
+  if (where == 0)
+    FadeOutTo(LevelSelectScreen, false);
+  else
+    FadeOutTo(GameScreen, true);
+  DebugLog(std::to_string(where));
+  GameScreen.loadMusic = 1;
+  GameScreen.GameStart();
+  return 0;
+}
+
+int TTitleScreen::ShowPlayerDialog() {
+  playerDialog = TPlayerDialog::Create();
+  playerDialog->DrawHighlight = 0;
+  playerDialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(1, 1, 0.7f));
+  playerDialog->DialogYesNoFunc = ShowYesNoDialog;
+  playerDialog->Start();
+  Game.FixedRateLogic.Init();
+  return 0;
+}
