@@ -6,7 +6,8 @@
 // The operations live in files by concern: loading and the screen's life
 // (game_screen_load.cpp, game_screen_life.cpp), the deal (game_screen_deal.cpp), the move
 // rules (game_screen_rules.cpp), the tick (game_screen_tick.cpp), clicks
-// (game_screen_input.cpp), drawing (game_screen_draw.cpp), and the calls into the parts of
+// (game_screen_input.cpp), drawing (game_screen_draw.cpp), scoring and the star bar
+// (game_screen_scoring.cpp), and the calls into the parts of
 // the game that are not built yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>
@@ -284,6 +285,11 @@ class TGameScreen : public TScreen {
   void DrawInventory();
   int DrawBar();
   void DrawWildCardTokens();
+  // Scoring and the star bar (game_screen_scoring.cpp).
+  int CalcBonus();
+  int CheckBarAmount(float meter, float starX) const;
+  int StarLocationEffect();
+  int CreateStarBarParticle(float x, float y);
   void DrawInventoryTips();
   void DrawAchievementPopups();
   void DrawDialogs();

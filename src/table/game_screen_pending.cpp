@@ -54,16 +54,9 @@ void TGameScreen::DrawInventoryTips() {}                    // no power-up bar y
 int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 
-// Scoring, combos and the star bar.
-void TGameScreen::ScorePlay(const CardPtr&, const CardPtr&) {}  // no scoring yet
-void TGameScreen::CountRun() {}                                 // no runs or combos yet
+// Peak coins and the card trails.
 void TGameScreen::FlyPeakCoin(const CardPtr&) {}                // no peak coins yet
-int TGameScreen::PlayCardMovementSound() { return 0; }          // no card movement sound yet
-int TGameScreen::MiniStarsUpdate() { return 0; }                // no star bar yet
-void TGameScreen::UpdateStarBar() {}                            // no star bar yet
-int TGameScreen::DrawBar() { return 0; }                        // no star bar yet
 void TGameScreen::SparkleTrail(TParticleList&) {}               // no sparkle trails yet
-int TGameScreen::CreateCardScoreParticles(float, float, int, int) { return 0; }  // no score particles yet
 int TGameScreen::CreateMovingCardParticles(float, float, const ImagePtr&, float, int) { return 0; }  // no trails yet
 int TGameScreen::CreateMovingSpecialCardParticles(float, float, const ImagePtr&, float, int) {
   return 0;  // no trails yet
