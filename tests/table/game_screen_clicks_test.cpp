@@ -84,6 +84,12 @@ TEST_F(Clicks, ACoveredCardIsNeverPlayedAndAHeldItemBlocksPlaysAndTheDeck) {
   ClickTick(200, 250);
   EXPECT_TRUE(OnTable(cards[0]));
   EXPECT_EQ(cards[0]->shake, 0) << "with an item the click goes to the blocker instead";
+  EXPECT_EQ(cards[0]->blocker3, 0);
+  EXPECT_EQ(screen().mouseItem, 0) << "the item is used up";
+
+  // Held again, with a blocker left that it fits.
+  cards[0]->blocker3 = 1;
+  screen().mouseItem = TGameScreen::MOUSE_UNBLOCKER3;
 
   // The 7 is legal on the 6, but not while the item is held; nor is the deck drawn.
   ClickTick(500, 250);

@@ -1,0 +1,117 @@
+// Pointer items: the item an unblocker card puts on the pointer, its icon, and the click that
+// takes the matching blocker off a card. An item no card on the table can use any more is
+// dropped, so holding it can never lock the round.
+#include <array>
+
+#include "platform/game.h"
+#include "platform/image_bank.h"
+#include "platform/random.h"
+#include "table/card_blocker.h"
+#include "table/game_screen.h"
+#include "table/level.h"
+
+namespace {
+constexpr float kMissShake = 0.2f;
+
+void Play(const SoundPtr& sound) {
+  if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
+}
+
+// What each item code takes off and how it sounds and looks on the pointer.
+struct Item {
+  int code;
+  int TCard::*blocker;
+  SoundPtr TGameScreen::*sound;
+  const char* icon;
+};
+constexpr std::array<Item, 5> kItems = {{
+    {TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, &TGameScreen::unBlocker1Sound, "mouseunblocker1"},
+    {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, &TGameScreen::unBlocker2Sound, "mouseUnblocker2"},
+    {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, &TGameScreen::unBlocker3Sound, "mouseunblocker3"},
+    {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, &TGameScreen::unBlocker4Sound, "mouseunblocker4"},
+    {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, &TGameScreen::unBlocker5Sound, "mouseUnblocker5"},
+}};
+
+const Item* FindItem(int code) {
+  for (const Item& item : kItems)
+    if (item.code == code) return &item;
+  return nullptr;
+}
+
+// The flags an unblocker card is read in; the last one set wins.
+int ItemOf(const TCard& card) {
+  const std::pair<int TCard::*, int> order[] = {
+      {&TCard::unblocker3, TGameScreen::MOUSE_UNBLOCKER3}, {&TCard::unblocker1, TGameScreen::MOUSE_UNBLOCKER1},
+      {&TCard::unblocker4, TGameScreen::MOUSE_UNBLOCKER4}, {&TCard::unblocker2, TGameScreen::MOUSE_UNBLOCKER2},
+      {&TCard::unblocker5, TGameScreen::MOUSE_UNBLOCKER5}};
+  int code = 0;
+  for (const auto& [flag, item] : order)
+    if (card.*flag) code = item;
+  return code;
+}
+
+// Sparkles over the card's face, about half of a 10-pixel grid.
+void SparkleCover(const TCard& card) {
+  const float left = card.x - static_cast<float>(card.w2), top = card.y - static_cast<float>(card.h2);
+  for (int dy = 10; dy <= card.h - 10; dy += 10)
+    for (int dx = 10; dx <= card.w - 10; dx += 10) {
+      if (!(static_cast<float>(RandomInt(0, 20)) < 10 * Delta)) continue;
+      Particles.AddNew(left + static_cast<float>(dx), top + static_cast<float>(dy),
+                       ImageBank.Find(RandomInt(0, 1) ? "particle1" : "particle2"), 0, 0, 0,
+                       static_cast<float>(RandomDouble(350, 750)), 1, 1, 1,
+                       static_cast<float>(RandomDouble(0.5, 0.75)), 0, 0, 1);
+    }
+}
+}  // namespace
+
+int TGameScreen::AddItemToMouse(const CardPtr& card) {
+  const int code = ItemOf(*card);
+  // A held item is never replaced: it may be the only one its blocker will get.
+  if (mouseItem == 0 && code != 0) mouseItem = code;
+  SparkleCover(*card);
+  Play(pickedUpUnBlockerSound);
+  SetMouseIcon();
+  DropUnusableItem();
+  return 0;
+}
+
+int TGameScreen::SetMouseIcon() {
+  if (const Item* item = FindItem(mouseItem)) Game.Mouse.Image2 = ImageBank.Find(item->icon);
+  return 0;
+}
+
+int TGameScreen::ResetMouseItem() {
+  mouseItem = 0;
+  Game.Mouse.Image2 = nullptr;
+  return 0;
+}
+
+void TGameScreen::DropUnusableItem() {
+  const Item* item = FindItem(mouseItem);
+  if (!item || !level) return;
+  for (const CardPtr& card : level->gameCardPile->cards)
+    if ((*card).*(item->blocker)) return;
+  ResetMouseItem();
+}
+
+void TGameScreen::UseHeldItemOn(const CardPtr& card) {
+  const Item* item = FindItem(mouseItem);
+  if (!item) return;
+  if (!((*card).*(item->blocker))) {
+    card->ShakeCard(kMissShake);
+    return;
+  }
+  (*card).*(item->blocker) = 0;
+  RemoveBlocker(card, this->*(item->sound));
+}
+
+int TGameScreen::RemoveBlocker(const CardPtr& card, const SoundPtr& sound) {
+  if (card->blocker) {
+    card->blocker->state = TCardBlocker::REMOVE;
+    card->blocker->playerRemoved = 1;
+  }
+  Play(removeBlockerSnd);
+  Play(sound);
+  ResetMouseItem();
+  return 0;
+}
