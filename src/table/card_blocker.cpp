@@ -1,5 +1,33 @@
 #include "table/card_blocker.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/debug_log.h"
+#include "core/main_program.h"
+#include "platform/game.h"
+#include "platform/maths.h"
+#include "table/game_screen.h"
+
+namespace {
+constexpr float kEntrySpeed = 0.0065f;
+constexpr float kRestingSpeed = 0.015f;
+
+void Play(const SoundPtr& sound) {
+  if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
+}
+
+// A sound of the table; none when there is no table (a pile on its own).
+SoundPtr TableSound(SoundPtr TGameScreen::*sound) { return GameScreenPtr ? GameScreenPtr->*sound : nullptr; }
+
+// Blockers wait for the table's intro to pass its first phase before they come in.
+bool IntroLetsGo() {
+  if (!GameScreenPtr) return true;
+  const AnimationPtr& intro = GameScreen.IntroAnim;
+  return !intro || intro->CurrentPhase > 0 || intro->Finished || !intro->Active;
+}
+}  // namespace
+
 std::shared_ptr<TCardBlocker> TCardBlocker::CreateSpecial(const ImagePtr& image, float x, float y, int kind,
                                                           float rotation) {
   auto blocker = std::make_shared<TCardBlocker>();
@@ -14,5 +42,104 @@ std::shared_ptr<TCardBlocker> TCardBlocker::CreateSpecial(const ImagePtr& image,
   blocker->go = 0;
   blocker->playerRemoved = 0;
   blocker->moving = 1;
+  blocker->Rotation = rotation;
+  switch (kind) {
+    case BLOCKER1:
+    case BLOCKER5:
+      blocker->addEffect1 = SCALE;
+      blocker->x = x;
+      blocker->y = y;
+      blocker->oldScale = 0;
+      blocker->newScale = 1;
+      blocker->SetScaleXY(0);
+      // Blocker 1 grows up from its base.
+      if (kind == BLOCKER1 && image) image->SetHandle(image->handleX, static_cast<float>(image->h));
+      break;
+    case BLOCKER2:
+      blocker->addEffect3 = FADEIN;
+      blocker->x = x;
+      blocker->y = y;
+      blocker->oldAlpha = blocker->Alpha = 0;
+      blocker->newAlpha = 1;
+      break;
+    case BLOCKER3:
+      blocker->addEffect1 = DROP;
+      blocker->addEffect2 = ROTATE;
+      blocker->oldRotation = blocker->Rotation = 0;
+      break;
+    case BLOCKER4:
+      blocker->addEffect1 = DROP;
+      blocker->addEffect2 = SCALEDOWN;
+      blocker->addEffect3 = FADEIN;
+      blocker->oldScale = 3;
+      blocker->newScale = 1;
+      blocker->SetScaleXY(3);
+      blocker->oldAlpha = blocker->Alpha = 0;
+      blocker->newAlpha = 1;
+      break;
+    default:
+      break;
+  }
   return blocker;
+}
+
+void TCardBlocker::Update() {
+  if (state == ADD) {
+    UpdateEntry();
+  } else if (state == ONCARD) {
+    tweenTimer = 0;
+    tweenTimerSpeed = kRestingSpeed;
+    moving = 0;
+  } else if (state == REMOVE) {
+    moving = 1;
+    // Held at the end of the fade, so the sprite ends fully clear before it is parked.
+    if (tweenTimer < 1)
+      tweenTimer = std::min(1.0f, tweenTimer + tweenTimerSpeed * Delta);
+    else
+      y = ScreenHeight + 100;
+    Alpha = SmoothLerpIn(1, 0, tweenTimer);
+  }
+}
+
+void TCardBlocker::UpdateEntry() {
+  if (!go && IntroLetsGo()) go = 1;
+  if (!go) return;
+  tweenTimerSpeed = kEntrySpeed;
+  // The last step may pass 1; the blends stop at their end values.
+  const float t = std::min(tweenTimer, 1.0f);
+  if (addEffect2 == ROTATE) Rotation = oldRotation + (newRotation - oldRotation) * t;
+  if (addEffect2 == SCALEDOWN) SetScaleXY(t >= 1 ? newScale : SmoothLerpIn(oldScale, newScale, t));
+  if (addEffect3 == FADEIN) {
+    if (playBlockerSound && addEffect1 == 0) {
+      Play(TableSound(&TGameScreen::blocker2Sound));
+      playBlockerSound = 0;
+    }
+    Alpha = SmoothLerp(oldAlpha, newAlpha, t);
+    if (t >= 1) {
+      DebugLog("TCardBlokcer - Update FADEIN " + std::to_string(kind));
+      Alpha = newAlpha;
+    }
+  }
+  if (addEffect1 == DROP) {
+    y = SmoothLerpIn(oy, ey, t);
+    if (t >= 1 && playBlockerSound) {
+      Play(TableSound(kind == BLOCKER3 ? &TGameScreen::blocker3Sound : &TGameScreen::blocker4Sound));
+      if (kind == BLOCKER4) ImageFrame = 1;
+      Play(TableSound(&TGameScreen::thudSnd));
+      playBlockerSound = 0;
+      y = ey;
+    }
+  } else if (addEffect1 == SCALE) {
+    SetScaleXY(t >= 1 ? newScale : SmoothLerpIn(oldScale, newScale, t));
+    if (t >= 1) DebugLog("TCardBlokcer - Update SCALE " + std::to_string(kind));
+  }
+  if (tweenTimer <= 1) {
+    tweenTimer += tweenTimerSpeed * Delta;
+    return;
+  }
+  DebugLog("TCardBlokcer - ONCARD");
+  tweenTimer = 1;
+  state = ONCARD;
+  x = ex;
+  y = ey;
 }
