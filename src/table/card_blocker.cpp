@@ -93,8 +93,10 @@ void TCardBlocker::Update() {
   } else if (state == REMOVE) {
     moving = 1;
     // Held at the end of the fade, so the sprite ends fully clear before it is parked.
+    // Taken off before its entry began, it has no speed of its own yet.
+    const float speed = tweenTimerSpeed > 0 ? tweenTimerSpeed : kRestingSpeed;
     if (tweenTimer < 1)
-      tweenTimer = std::min(1.0f, tweenTimer + tweenTimerSpeed * Delta);
+      tweenTimer = std::min(1.0f, tweenTimer + speed * Delta);
     else
       y = ScreenHeight + 100;
     Alpha = SmoothLerpIn(1, 0, tweenTimer);

@@ -21,16 +21,36 @@ void Play(const SoundPtr& sound) {
 struct Item {
   int code;
   int TCard::*blocker;
+  int spriteKind;
   SoundPtr TGameScreen::*sound;
   const char* icon;
 };
 constexpr std::array<Item, 5> kItems = {{
-    {TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, &TGameScreen::unBlocker1Sound, "mouseunblocker1"},
-    {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, &TGameScreen::unBlocker2Sound, "mouseUnblocker2"},
-    {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, &TGameScreen::unBlocker3Sound, "mouseunblocker3"},
-    {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, &TGameScreen::unBlocker4Sound, "mouseunblocker4"},
-    {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, &TGameScreen::unBlocker5Sound, "mouseUnblocker5"},
+    {TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, TCardBlocker::BLOCKER1, &TGameScreen::unBlocker1Sound,
+     "mouseunblocker1"},
+    {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, TCardBlocker::BLOCKER2, &TGameScreen::unBlocker2Sound,
+     "mouseUnblocker2"},
+    {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, TCardBlocker::BLOCKER3, &TGameScreen::unBlocker3Sound,
+     "mouseunblocker3"},
+    {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, TCardBlocker::BLOCKER4, &TGameScreen::unBlocker4Sound,
+     "mouseunblocker4"},
+    {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, TCardBlocker::BLOCKER5, &TGameScreen::unBlocker5Sound,
+     "mouseUnblocker5"},
 }};
+
+// The removed blocker takes its own sprite: the one showing fades away, a hidden one just goes.
+void TakeSprite(TCard& card, int kind) {
+  if (card.blocker && card.blocker->kind == kind) {
+    card.blocker->state = TCardBlocker::REMOVE;
+    card.blocker->playerRemoved = 1;
+    return;
+  }
+  for (auto it = card.blockersBelow.begin(); it != card.blockersBelow.end(); ++it)
+    if ((*it)->kind == kind) {
+      card.blockersBelow.erase(it);
+      return;
+    }
+}
 
 const Item* FindItem(int code) {
   for (const Item& item : kItems)
@@ -102,14 +122,12 @@ void TGameScreen::UseHeldItemOn(const CardPtr& card) {
     return;
   }
   (*card).*(item->blocker) = 0;
+  TakeSprite(*card, item->spriteKind);
   RemoveBlocker(card, this->*(item->sound));
 }
 
-int TGameScreen::RemoveBlocker(const CardPtr& card, const SoundPtr& sound) {
-  if (card->blocker) {
-    card->blocker->state = TCardBlocker::REMOVE;
-    card->blocker->playerRemoved = 1;
-  }
+// The sprite of the removed blocker is already on its way (TakeSprite).
+int TGameScreen::RemoveBlocker(const CardPtr&, const SoundPtr& sound) {
   Play(removeBlockerSnd);
   Play(sound);
   ResetMouseItem();

@@ -91,4 +91,16 @@ TEST_F(Blocker, ARemovalFadesOutAndParksBelowTheScreen) {
   EXPECT_EQ(b->OutOfBounds(), 1);
 }
 
+TEST_F(Blocker, OneTakenOffBeforeItsEntryStillFadesAway) {
+  screen_.IntroAnim = TAnimation::Create(1000);
+  screen_.IntroAnim->AddPhase(500);
+  screen_.IntroAnim->Start();
+  const BlockerPtr b = Make(TCardBlocker::BLOCKER5);
+  b->Update();
+  ASSERT_EQ(b->go, 0);
+  b->state = TCardBlocker::REMOVE;
+  for (int i = 0; i < 200; ++i) b->Update();
+  EXPECT_EQ(b->OutOfBounds(), 1);
+}
+
 }  // namespace

@@ -32,15 +32,18 @@ TEST_F(Blockers, EachItemTakesOffItsOwnBlockerAndIsUsedUp) {
   struct Case {
     int item;
     int TCard::*blocker;
-  } cases[] = {{TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1}, {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2},
-               {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3}, {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4},
-               {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5}};
+    int kind;
+  } cases[] = {{TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, TCardBlocker::BLOCKER1},
+               {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, TCardBlocker::BLOCKER2},
+               {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, TCardBlocker::BLOCKER3},
+               {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, TCardBlocker::BLOCKER4},
+               {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, TCardBlocker::BLOCKER5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     TickUntilIdle();
     const auto cards = Lay({{5, 300}}, 6);
     (*cards[0]).*c.blocker = 1;
-    GiveSprite(cards[0], TCardBlocker::BLOCKER1);
+    GiveSprite(cards[0], c.kind);
     const BlockerPtr sprite = cards[0]->blocker;
     screen().mouseItem = c.item;
     ClickTick(300, 250);
@@ -78,6 +81,44 @@ TEST_F(Blockers, ACardWithTwoBlockersNeedsTwoItemsAndSurvivesAMissingSprite) {
   ClickTick(300, 250);
   EXPECT_EQ(cards[0]->Covered(), 0);
   EXPECT_EQ(screen().mouseItem, 0);
+}
+
+TEST_F(Blockers, EachOfTwoBlockersKeepsItsOwnSpriteUntilItIsTakenOff) {
+  struct Case {
+    int firstItem, secondItem;
+  } cases[] = {{TGameScreen::MOUSE_UNBLOCKER1, TGameScreen::MOUSE_UNBLOCKER3},
+               {TGameScreen::MOUSE_UNBLOCKER3, TGameScreen::MOUSE_UNBLOCKER1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstItem);
+    TickUntilIdle();
+    const auto cards = Lay({{5, 300}}, 6);
+    const CardPtr& card = cards[0];
+    card->blocker1 = card->blocker3 = 1;
+    GiveSprite(card, TCardBlocker::BLOCKER3);
+    const BlockerPtr under = card->blocker;
+    GiveSprite(card, TCardBlocker::BLOCKER1);
+    const BlockerPtr top = card->blocker;
+    card->blockersBelow = {under};
+    screen().mouseItem = c.firstItem;
+    ClickTick(300, 250);
+    EXPECT_EQ(card->Covered(), 1);
+    if (c.firstItem == TGameScreen::MOUSE_UNBLOCKER1) {
+      EXPECT_EQ(top->state, TCardBlocker::REMOVE);
+      TickUntilIdle();
+      h.Ticks(200);
+      EXPECT_EQ(card->blocker, under) << "blocker 3's own sprite shows next";
+    } else {
+      EXPECT_NE(top->state, TCardBlocker::REMOVE) << "blocker 1's sprite stays";
+      EXPECT_TRUE(card->blockersBelow.empty()) << "blocker 3's sprite went";
+    }
+    screen().mouseItem = c.secondItem;
+    ClickTick(300, 250);
+    EXPECT_EQ(card->Covered(), 0);
+    ASSERT_TRUE(card->blocker);
+    EXPECT_EQ(card->blocker->state, TCardBlocker::REMOVE);
+    h.Ticks(200);
+    EXPECT_FALSE(card->blocker) << "no sprite is left on a free card";
+  }
 }
 
 TEST_F(Blockers, AnUnblockerCardGivesItsLastItemAndNeverReplacesAHeldOne) {
