@@ -8,7 +8,7 @@
 // rules (game_screen_rules.cpp), the tick (game_screen_tick.cpp), clicks
 // (game_screen_input.cpp), drawing (game_screen_draw.cpp), scoring and the star bar
 // (game_screen_scoring.cpp), coin and hat flights (game_screen_flights.cpp), pointer items and
-// blockers (game_screen_blockers.cpp), and the calls into the parts of
+// blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), and the calls into the parts of
 // the game that are not built yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>

@@ -54,12 +54,5 @@ void TGameScreen::DrawInventoryTips() {}                    // no power-up bar y
 int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 
-// The card trails.
-void TGameScreen::SparkleTrail(TParticleList&) {}               // no sparkle trails yet
-int TGameScreen::CreateMovingCardParticles(float, float, const ImagePtr&, float, int) { return 0; }  // no trails yet
-int TGameScreen::CreateMovingSpecialCardParticles(float, float, const ImagePtr&, float, int) {
-  return 0;  // no trails yet
-}
-
 // The round end.
 int TGameScreen::LevelCheck() { return 0; }  // no round end yet

@@ -213,4 +213,20 @@ TEST_F(Scoring, ClearingATableWithUnblockerCardsFillsTheBarAndLightsEveryStar) {
   EXPECT_EQ(s.barGlow, 1);
 }
 
+TEST_F(Scoring, ACoinInFlightLeavesASparkleEveryTenTicksAndSparklesLeaveNone) {
+  Begin(1);
+  TGameScreen& s = screen();
+  s.coinParticles.Clear();
+  s.SpecialcardParticles.Clear();
+  s.coinParticles.AddNew(500, 300, s.coinImg, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+  s.SpecialcardParticles.AddNew(500, 300, s.coinImg, 0, 0, 0, 0, 0, 0, 0, 1, 0);  // not marked to trail
+  s.coinParticleCounter = 10;
+  h.Ticks(30);
+  int sparkles = 0;
+  for (const ParticlePtr& p : s.coinParticles) sparkles += p->Data1 == 100 ? 1 : 0;
+  EXPECT_EQ(sparkles, 3);
+  EXPECT_EQ(s.coinParticles.Count(), 4);
+  EXPECT_EQ(s.SpecialcardParticles.Count(), 1);
+}
+
 }  // namespace
