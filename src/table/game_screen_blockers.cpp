@@ -5,6 +5,7 @@
 
 #include "platform/game.h"
 #include "platform/image_bank.h"
+#include "platform/maths.h"
 #include "platform/random.h"
 #include "table/card_blocker.h"
 #include "table/game_screen.h"
@@ -82,6 +83,61 @@ void SparkleCover(const TCard& card) {
                        static_cast<float>(RandomDouble(0.5, 0.75)), 0, 0, 1);
     }
 }
+float Between(double a, double b) { return static_cast<float>(RandomDouble(a, b)); }
+
+// A random point of the card, 5 pixels inside its edges.
+void InsideCard(const TCard& card, float& px, float& py) {
+  const float inset = 5;
+  px = card.x - static_cast<float>(card.w2) + inset + Between(0, card.w - 2 * inset);
+  py = card.y - static_cast<float>(card.h2) + inset + Between(0, card.h - 2 * inset);
+}
+
+ParticlePtr Piece(float x, float y, const char* image, float dx, float dy, float spin, float scale) {
+  return Particles.AddNew(x, y, ImageBank.Find(image), dx, dy, 0.024f, 4000, 0, 1, spin, scale, 0, 0, 1);
+}
+
+// The pieces a removed blocker breaks into, by the item that took it off.
+void RemovalPieces(const TCard& card, int item) {
+  float px = card.x, py = card.y;
+  switch (item) {
+    case TGameScreen::MOUSE_UNBLOCKER1: {
+      // It tips over from its base, at the middle of the card's lower edge.
+      const ImagePtr image = ImageBank.Find("blocker1");
+      image->SetHandle(image->handleX, static_cast<float>(image->h));
+      const float half = static_cast<float>(card.h2);
+      ParticlePtr p = Piece(card.x - half * static_cast<float>(SinDeg(card.Rotation)),
+                            card.y + half * static_cast<float>(CosDeg(card.Rotation)), "blocker1", 0, 0,
+                            Between(1, 1.5), 1);
+      p->Rotation = card.Rotation;
+      p->AddPhase(250, 0, 0, 1.2f, 0, 0, 250, 0);
+      p->AddPhase(500, 0, 1, 1.2f, 0, 0, 0, 500);
+      p->StartPhases();
+      break;
+    }
+    case TGameScreen::MOUSE_UNBLOCKER2:
+      for (int i = 0; i < 16; ++i) Piece(px, py, "blocker2_particle", Between(-1, 1), Between(-2, -1), Between(-2, 2), 1);
+      break;
+    case TGameScreen::MOUSE_UNBLOCKER3:
+      Piece(px, py, "blocker3_particle", 0, Between(-2, -1), 0, 1);
+      break;
+    case TGameScreen::MOUSE_UNBLOCKER4:
+      for (int i = 0; i < 46; ++i) {
+        InsideCard(card, px, py);
+        Piece(px, py, "blocker4_particle", Between(-3, -1), Between(-3, -1), Between(-1, 1), Between(0.25, 1));
+      }
+      break;
+    case TGameScreen::MOUSE_UNBLOCKER5:
+      for (int i = 0; i < 12; ++i) {
+        InsideCard(card, px, py);
+        ParticlePtr p = Piece(px, py, "blocker5_particle", Between(-1, 1), Between(-2, -1), Between(-2, 2), 1);
+        p->SetFade(200, 300, 4000);
+        p->SetDelay(110.0f * static_cast<float>(i));
+      }
+      break;
+    default:
+      break;
+  }
+}
 }  // namespace
 
 int TGameScreen::AddItemToMouse(const CardPtr& card) {
@@ -123,7 +179,9 @@ void TGameScreen::UseHeldItemOn(const CardPtr& card) {
   }
   (*card).*(item->blocker) = 0;
   TakeSprite(*card, item->spriteKind);
+  const int code = mouseItem;
   RemoveBlocker(card, this->*(item->sound));
+  RemovalPieces(*card, code);
 }
 
 // The sprite of the removed blocker is already on its way (TakeSprite).

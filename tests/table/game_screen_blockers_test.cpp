@@ -33,11 +33,13 @@ TEST_F(Blockers, EachItemTakesOffItsOwnBlockerAndIsUsedUp) {
     int item;
     int TCard::*blocker;
     int kind;
-  } cases[] = {{TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, TCardBlocker::BLOCKER1},
-               {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, TCardBlocker::BLOCKER2},
-               {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, TCardBlocker::BLOCKER3},
-               {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, TCardBlocker::BLOCKER4},
-               {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, TCardBlocker::BLOCKER5}};
+    const char* piece;
+    int pieces;
+  } cases[] = {{TGameScreen::MOUSE_UNBLOCKER1, &TCard::blocker1, TCardBlocker::BLOCKER1, "blocker1", 1},
+               {TGameScreen::MOUSE_UNBLOCKER2, &TCard::blocker2, TCardBlocker::BLOCKER2, "blocker2_particle", 16},
+               {TGameScreen::MOUSE_UNBLOCKER3, &TCard::blocker3, TCardBlocker::BLOCKER3, "blocker3_particle", 1},
+               {TGameScreen::MOUSE_UNBLOCKER4, &TCard::blocker4, TCardBlocker::BLOCKER4, "blocker4_particle", 46},
+               {TGameScreen::MOUSE_UNBLOCKER5, &TCard::blocker5, TCardBlocker::BLOCKER5, "blocker5_particle", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     TickUntilIdle();
@@ -46,7 +48,11 @@ TEST_F(Blockers, EachItemTakesOffItsOwnBlockerAndIsUsedUp) {
     GiveSprite(cards[0], c.kind);
     const BlockerPtr sprite = cards[0]->blocker;
     screen().mouseItem = c.item;
+    particles.Clear();
     ClickTick(300, 250);
+    int pieces = 0;
+    for (const ParticlePtr& p : particles) pieces += p->image == ImageBank.Find(c.piece) ? 1 : 0;
+    EXPECT_EQ(pieces, c.pieces);
     EXPECT_EQ((*cards[0]).*c.blocker, 0);
     EXPECT_EQ(cards[0]->Covered(), 0);
     EXPECT_EQ(sprite->state, TCardBlocker::REMOVE);
