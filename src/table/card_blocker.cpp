@@ -4,14 +4,20 @@
 #include <string>
 
 #include "core/debug_log.h"
+#include "core/particle_image.h"
 #include "core/main_program.h"
 #include "platform/game.h"
+#include "platform/image_bank.h"
 #include "platform/maths.h"
+#include "platform/particle_list.h"
+#include "platform/random.h"
 #include "table/game_screen.h"
 
 namespace {
 constexpr float kEntrySpeed = 0.0065f;
 constexpr float kRestingSpeed = 0.015f;
+constexpr int kGhosts = 15;
+constexpr int kLandingPieces = 31;
 
 void Play(const SoundPtr& sound) {
   if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
@@ -91,6 +97,7 @@ void TCardBlocker::Update() {
     tweenTimerSpeed = kRestingSpeed;
     moving = 0;
   } else if (state == REMOVE) {
+    if (moving == 0 && playerRemoved) RemovalBurst();
     moving = 1;
     // Held at the end of the fade, so the sprite ends fully clear before it is parked.
     // Taken off before its entry began, it has no speed of its own yet.
@@ -100,6 +107,48 @@ void TCardBlocker::Update() {
     else
       y = ScreenHeight + 100;
     Alpha = SmoothLerpIn(1, 0, tweenTimer);
+  }
+}
+
+void TCardBlocker::LandingBurst() {
+  const float inset = 5;
+  for (int i = 0; i < kLandingPieces; ++i) {
+    const float px = x - static_cast<float>(w2) + inset + static_cast<float>(RandomDouble(0, w - 2 * inset));
+    const float py = y - static_cast<float>(h2) + inset + static_cast<float>(RandomDouble(0, h - 2 * inset));
+    Particles.AddNew(px, py, ImageBank.Find("blocker4_particle"), static_cast<float>(RandomDouble(-1.5, 1.5)),
+                     static_cast<float>(RandomDouble(-3, -1)), 0.04f, 1500, 0, 1,
+                     static_cast<float>(RandomDouble(-1, 1)), static_cast<float>(RandomDouble(0.25, 1)), 0);
+  }
+}
+
+void TCardBlocker::RemovalBurst() {
+  const float cx = x, cy = kind == BLOCKER4 ? y - static_cast<float>(h) / 2 : y;
+  for (int angle = 0; angle <= 360; angle += 10) {
+    ParticlePtr p = Particles.AddNew(cx, cy, RandomParticleImage(), static_cast<float>(CosDeg(angle)),
+                                     static_cast<float>(SinDeg(angle)), 0, 750, 1, 1, 1, 1, 0.007f);
+    p->Color = TColor(RandomInt(100, 255), RandomInt(100, 255), RandomInt(100, 255));
+  }
+  // The item that took the blocker off: a spin and a fade, or a single falling piece.
+  const char* spun = kind == BLOCKER1 ? "mouseUnblocker1" : kind == BLOCKER2 ? "mouseUnblocker2"
+                                                          : kind == BLOCKER4 ? "mouseUnblocker4" : nullptr;
+  if (!spun) {
+    Particles.AddNew(cx, cy, ImageBank.Find(kind == BLOCKER3 ? "mouseUnblocker3" : "unblocker5_particle"),
+                     static_cast<float>(RandomDouble(-1, 1)), static_cast<float>(RandomDouble(-2, -1)), 0.02f, 3500,
+                     0, 1, 1, 1, 0);
+    return;
+  }
+  const float spin = kind == BLOCKER4 ? -3.0f : 3.0f;
+  for (int copy = 0; copy <= kGhosts; ++copy) {
+    const bool ghost = copy > 0;
+    ParticlePtr p = Particles.AddNew(cx, cy, ImageBank.Find(spun), 0, 0, 0, 0, ghost ? 1 : 0, 1, spin, 1, 0, 0,
+                                     ghost ? 1 : 0);
+    if (ghost) {
+      p->maxAlpha = p->Alpha = 0.15f;
+      p->SetDelay(6.0f * static_cast<float>(copy));
+    }
+    p->AddPhase(250, 0, 0, spin, 0, 0, 250, 0);
+    p->AddPhase(1000, 0, 0, spin, 0, 0, 0, 1000);
+    p->StartPhases();
   }
 }
 
@@ -126,7 +175,10 @@ void TCardBlocker::UpdateEntry() {
     y = SmoothLerpIn(oy, ey, t);
     if (t >= 1 && playBlockerSound) {
       Play(TableSound(kind == BLOCKER3 ? &TGameScreen::blocker3Sound : &TGameScreen::blocker4Sound));
-      if (kind == BLOCKER4) ImageFrame = 1;
+      if (kind == BLOCKER4) {
+        LandingBurst();
+        ImageFrame = 1;
+      }
       Play(TableSound(&TGameScreen::thudSnd));
       playBlockerSound = 0;
       y = ey;

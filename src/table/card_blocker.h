@@ -33,5 +33,8 @@ class TCardBlocker : public TSprite {
 
  private:
   void UpdateEntry();
+  void LandingBurst();
+  // The sparkle ring and the item's piece when the player's item takes it off.
+  void RemovalBurst();
 };
 using BlockerPtr = std::shared_ptr<TCardBlocker>;

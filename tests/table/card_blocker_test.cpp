@@ -5,16 +5,14 @@
 #include "core/main_program.h"
 #include "platform/animation.h"
 #include "platform/image_bank.h"
-#include "support/headless_game.h"
 #include "table/card_blocker.h"
 #include "table/game_screen.h"
+#include "table_fixture.h"
 
 namespace {
 
-class Blocker : public ::testing::Test {
+class Blocker : public TableTest {
  protected:
-  Blocker() { GameScreenPtr = &screen_; }
-  ~Blocker() override { GameScreenPtr = nullptr; }
   BlockerPtr Make(int kind) {
     image_->w = image_->h = 40;
     return TCardBlocker::CreateSpecial(image_, 300, 400, kind, -10);
@@ -28,8 +26,7 @@ class Blocker : public ::testing::Test {
     ADD_FAILURE() << "never came to rest";
     return -1;
   }
-  HeadlessGame h;
-  TGameScreen screen_;
+  TGameScreen& screen_ = screen;
   ImagePtr image_ = std::make_shared<TGameImage>();
 };
 
@@ -89,6 +86,25 @@ TEST_F(Blocker, ARemovalFadesOutAndParksBelowTheScreen) {
   EXPECT_FLOAT_EQ(b->Alpha, 0);
   EXPECT_EQ(b->y, ScreenHeight + 100);
   EXPECT_EQ(b->OutOfBounds(), 1);
+}
+
+TEST_F(Blocker, ThePlayersRemovalBurstsIntoARingAndTheItemsPieceOnce) {
+  struct Case {
+    int kind, playerRemoved, particles;
+  } cases[] = {{TCardBlocker::BLOCKER2, 1, 37 + 16}, {TCardBlocker::BLOCKER3, 1, 37 + 1},
+               {TCardBlocker::BLOCKER2, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    particles.Clear();
+    const BlockerPtr b = Make(c.kind);
+    Settle(*b);
+    b->Update();
+    b->state = TCardBlocker::REMOVE;
+    b->playerRemoved = c.playerRemoved;
+    b->Update();
+    b->Update();
+    EXPECT_EQ(particles.Count(), c.particles);
+  }
 }
 
 TEST_F(Blocker, OneTakenOffBeforeItsEntryStillFadesAway) {
