@@ -7,7 +7,9 @@
 
 #include "core/game_text.h"
 #include "game_screen_fixture.h"
+#include "platform/draw.h"
 #include "platform/game.h"
+#include "platform/strings.h"
 #include "table/level.h"
 
 namespace {
@@ -227,6 +229,44 @@ TEST_F(Scoring, ACoinInFlightLeavesASparkleEveryTenTicksAndSparklesLeaveNone) {
   EXPECT_EQ(sparkles, 3);
   EXPECT_EQ(s.coinParticles.Count(), 4);
   EXPECT_EQ(s.SpecialcardParticles.Count(), 1);
+}
+
+TEST_F(Scoring, TheBarDrawsItsFilledPartTheGlowOnceFullAndItsStarsWithShadows) {
+  Begin(1);
+  TGameScreen& s = screen();
+  s.menuFadeAmount = 1;
+  auto bars = [&](const char* name) {
+    std::vector<DrawRecord> out;
+    for (const DrawRecord& r : h.draws)
+      if (EqualsNoCase(r.image, name)) out.push_back(r);
+    return out;
+  };
+  s.barMeter = s.barMovement = 100.5f;
+  h.draws.clear();
+  Game.ScreenDraw();
+  auto full = bars("bar_full");
+  ASSERT_EQ(full.size(), 1u);
+  EXPECT_EQ(full[0].op, "part");
+  EXPECT_EQ(full[0].w, 100);
+  EXPECT_EQ(s.barFilled, 0);
+  const auto stars = bars("stars");
+  ASSERT_EQ(stars.size(), 6u) << "three shadows, then three stars";
+  EXPECT_EQ(stars[0].r, 0);
+  EXPECT_EQ(stars[3].r, 255);
+  EXPECT_EQ(stars[3].y, stars[0].y - 2);
+
+  s.barMeter = s.barMovement = static_cast<float>(s.fullBar->w) - 1;
+  h.Ticks(1);
+  h.draws.clear();
+  Game.ScreenDraw();
+  EXPECT_EQ(s.barFilled, 1) << "within 2 pixels counts as full";
+  h.Ticks(20);
+  h.draws.clear();
+  Game.ScreenDraw();
+  full = bars("bar_full");
+  ASSERT_EQ(full.size(), 2u) << "whole, then its glow";
+  EXPECT_EQ(full[1].blend, BLEND_LIGHT);
+  EXPECT_EQ(s.barGlow, 1);
 }
 
 }  // namespace
