@@ -82,7 +82,11 @@ std::string TCard::HolderName() const {
 void TCard::ManageBlockers() {
   if (!blocker) return;
   blocker->Update();
-  if (blocker->state == TCardBlocker::REMOVE && blocker->OutOfBounds()) blocker = nullptr;
+  if (blocker->state != TCardBlocker::REMOVE || !blocker->OutOfBounds()) return;
+  blocker = nullptr;
+  if (blockersBelow.empty()) return;
+  blocker = blockersBelow.back();
+  blockersBelow.pop_back();
 }
 
 void TCard::Manage(int check) {

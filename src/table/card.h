@@ -11,6 +11,7 @@
 // move falls under the sprite's own motion instead of a tween).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sprite.h"
 #include "table/card_blocker.h"
@@ -118,6 +119,9 @@ class TCard : public TSprite {
   int addBonus = 0;
   float r = 0, g = 0, b = 0;  // tint of a table card that cannot be clicked
   BlockerPtr blocker;
+  // The sprites of the card's further blockers, hidden under `blocker`; the last one shows
+  // next, once `blocker` has been taken off.
+  std::vector<BlockerPtr> blockersBelow;
   int scatter = 0;
   int storeAddedCard1 = 0;
   ImagePtr storeAddedGI1;

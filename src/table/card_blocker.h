@@ -19,8 +19,9 @@ class TCardBlocker : public TSprite {
   static std::shared_ptr<TCardBlocker> CreateSpecial(const ImagePtr& image, float x, float y, int kind,
                                                      float rotation);
   virtual ~TCardBlocker() = default;
-  // One tick of the blocker's effects; the resting sprite has none yet.
-  virtual void Update() {}
+  // One tick: the entry effects once the table's intro lets them start, then resting, or the
+  // fade of a removal ending parked below the screen.
+  virtual void Update();
 
   int kind = 0;
   int state = 0;
@@ -29,5 +30,11 @@ class TCardBlocker : public TSprite {
   int moving = 0;
   int playerRemoved = 0;
   int playBlockerSound = 0;
+
+ private:
+  void UpdateEntry();
+  void LandingBurst();
+  // The sparkle ring and the item's piece when the player's item takes it off.
+  void RemovalBurst();
 };
 using BlockerPtr = std::shared_ptr<TCardBlocker>;

@@ -6,7 +6,9 @@
 // The operations live in files by concern: loading and the screen's life
 // (game_screen_load.cpp, game_screen_life.cpp), the deal (game_screen_deal.cpp), the move
 // rules (game_screen_rules.cpp), the tick (game_screen_tick.cpp), clicks
-// (game_screen_input.cpp), drawing (game_screen_draw.cpp), and the calls into the parts of
+// (game_screen_input.cpp), drawing (game_screen_draw.cpp), scoring and the star bar
+// (game_screen_scoring.cpp), coin and hat flights (game_screen_flights.cpp), pointer items and
+// blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), and the calls into the parts of
 // the game that are not built yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>
@@ -288,6 +290,22 @@ class TGameScreen : public TScreen {
   void DrawInventory();
   int DrawBar();
   void DrawWildCardTokens();
+  // Scoring and the star bar (game_screen_scoring.cpp).
+  int CalcBonus();
+  int CheckBarAmount(float meter, float starX) const;
+  int StarLocationEffect();
+  int CreateStarBarParticle(float x, float y);
+  // The coin and hat flights (game_screen_flights.cpp): a particle in coinParticles from the
+  // card to the layout picture `counter`, null when the layout has none.
+  ParticlePtr FlyToCounter(const CardPtr& card, const ImagePtr& image, const std::string& counter, float speed,
+                           float endScale);
+  int CoinCollected(TParticle& p);
+  int HatCollected(TParticle& p);
+  // Pointer items and blockers (game_screen_blockers.cpp).
+  int SetMouseIcon();
+  int ResetMouseItem();
+  int RemoveBlocker(const CardPtr& card, const SoundPtr& sound);
+  void DropUnusableItem();
   void DrawInventoryTips();
   void DrawAchievementPopups();
   void DrawDialogs();

@@ -33,6 +33,8 @@ int TGameScreen::Controls() {
   RemoveTheDiscardCard();
   InventoryControl();
   mousePoly->SetPos(static_cast<int>(Game.Mouse.GetX()), static_cast<int>(Game.Mouse.GetY()));
+  // The table can change under a held item (a power-up, an undo).
+  DropUnusableItem();
   const int hit = Game.Mouse.GetMh(0);
   if (Player.SaveData.tutorial != 0 && validFound == 0 && ShowHintArrow()) FindHintTarget();
   VisitTable(hit);

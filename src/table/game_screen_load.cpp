@@ -179,8 +179,11 @@ int TGameScreen::LoadImages() {
   barGlowCounter.Speed = 0.75f;
   barMeter = 0;
   barMovement = 0;
-  // A layout that deals no table card has no shares to hand out.
-  const int tableCards = level->gameCardPile->cards.Count();
+  // Unblocker cards charge nothing when played, so only the others share the bar and clearing
+  // the table fills it exactly. A layout that deals no such card has no shares to hand out.
+  int tableCards = 0;
+  for (const CardPtr& card : level->gameCardPile->cards)
+    if (card->specialCard == 0) ++tableCards;
   barAmount = tableCards > 0 ? static_cast<float>(fullBar->w) / static_cast<float>(tableCards) : 0.0f;
   baramountmovement = 0.6f;
   Go = TSprite::Create(Bank("GO"), 0, 0, 1);

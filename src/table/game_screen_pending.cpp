@@ -54,25 +54,5 @@ void TGameScreen::DrawInventoryTips() {}                    // no power-up bar y
 int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 
-// Scoring, combos and the star bar.
-void TGameScreen::ScorePlay(const CardPtr&, const CardPtr&) {}  // no scoring yet
-void TGameScreen::CountRun() {}                                 // no runs or combos yet
-void TGameScreen::FlyPeakCoin(const CardPtr&) {}                // no peak coins yet
-int TGameScreen::PlayCardMovementSound() { return 0; }          // no card movement sound yet
-int TGameScreen::MiniStarsUpdate() { return 0; }                // no star bar yet
-void TGameScreen::UpdateStarBar() {}                            // no star bar yet
-int TGameScreen::DrawBar() { return 0; }                        // no star bar yet
-void TGameScreen::SparkleTrail(TParticleList&) {}               // no sparkle trails yet
-int TGameScreen::CreateCardScoreParticles(float, float, int, int) { return 0; }  // no score particles yet
-int TGameScreen::CreateMovingCardParticles(float, float, const ImagePtr&, float, int) { return 0; }  // no trails yet
-int TGameScreen::CreateMovingSpecialCardParticles(float, float, const ImagePtr&, float, int) {
-  return 0;  // no trails yet
-}
-
-// Chef hats, blockers and pointer items.
-int TGameScreen::CheckChefhat(const CardPtr&) { return 0; }   // no chef-hat flight yet
-int TGameScreen::AddItemToMouse(const CardPtr&) { return 0; }  // no pointer items yet
-void TGameScreen::UseHeldItemOn(const CardPtr&) {}             // no blocker removal yet
-
 // The round end.
 int TGameScreen::LevelCheck() { return 0; }  // no round end yet

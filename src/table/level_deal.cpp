@@ -13,7 +13,7 @@
 namespace {
 constexpr float kDealSpeed = 0.005f;
 
-// A slot decoration in the order the deal applies them; the last blocker wins the sprite.
+// A slot decoration in the order the deal applies them; the last blocker's sprite shows first.
 struct Decoration {
   int TLevelSlot::*flag;
   bool isBlocker;
@@ -82,6 +82,7 @@ void Decorate(TCard& card, const TLevelSlot& slot, bool twin) {
       if (!twin) {
         float bx, by;
         BlockerPoint(card, d.kind, bx, by);
+        if (card.blocker) card.blockersBelow.push_back(card.blocker);
         card.blocker = TCardBlocker::CreateSpecial(card.coverImage, bx, by, BlockerCode(d.kind), card.Rotation);
       }
     } else {

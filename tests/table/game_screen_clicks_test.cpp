@@ -19,29 +19,6 @@ class Clicks : public GameScreenTest {
     TickUntilIdle();
   }
 
-  CardPtr Resting(const std::string& suit, int value, float x, float y, int z = 1) {
-    CardPtr card = TCard::CreateCard(suit, value, value - 1, ImageBank.Find("cards1"), ImageBank.Find("backcard"));
-    card->SetPos(x, y);
-    card->ox = card->firstPosX = x;
-    card->oy = card->firstPosY = y;
-    card->z = z;
-    card->canClickOn = 1;
-    return card;
-  }
-  // The table becomes these cards, face up, in this list order; the discard top gets the value.
-  std::vector<CardPtr> Lay(const std::vector<std::pair<int, float>>& valuesAndX, int topValue, float y = 250) {
-    TGameCardPile& table = *level().gameCardPile;
-    table.cards.Clear();
-    std::vector<CardPtr> laid;
-    for (const auto& [value, x] : valuesAndX) {
-      laid.push_back(Resting("hearts", value, x, y));
-      laid.back()->oldHolder = level().gameCardPile;
-      table.PutCard(laid.back());
-    }
-    TDiscardPile& discard = *level().discardPile;
-    discard.PutCard(Resting("spades", topValue, discard.x, discard.y));
-    return laid;
-  }
   bool OnTable(const CardPtr& card) { return level().gameCardPile->cards.Contains(card); }
   CardPtr Top() { return screen().DiscardTop(); }
   CardPtr DeckTop() { return level().deck->cards.Last(); }
@@ -107,6 +84,12 @@ TEST_F(Clicks, ACoveredCardIsNeverPlayedAndAHeldItemBlocksPlaysAndTheDeck) {
   ClickTick(200, 250);
   EXPECT_TRUE(OnTable(cards[0]));
   EXPECT_EQ(cards[0]->shake, 0) << "with an item the click goes to the blocker instead";
+  EXPECT_EQ(cards[0]->blocker3, 0);
+  EXPECT_EQ(screen().mouseItem, 0) << "the item is used up";
+
+  // Held again, with a blocker left that it fits.
+  cards[0]->blocker3 = 1;
+  screen().mouseItem = TGameScreen::MOUSE_UNBLOCKER3;
 
   // The 7 is legal on the 6, but not while the item is held; nor is the deck drawn.
   ClickTick(500, 250);

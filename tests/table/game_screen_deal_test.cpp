@@ -44,7 +44,10 @@ TEST_F(Deal, CardPointsStarsNeededAndStarPlacesFollowModeAndLevel) {
     EXPECT_EQ(s.star1X, left + static_cast<float>(w / 4 + offset));
     EXPECT_EQ(s.star2X, left + static_cast<float>(2 * (w / 4) + offset));
     EXPECT_EQ(s.star3X, left + static_cast<float>(3 * (w / 4) + offset));
-    const int tableCards = level().gameCardPile->cards.Count();
+    // Unblocker cards charge nothing, so they take no share of the bar.
+    int tableCards = 0;
+    for (const CardPtr& card : level().gameCardPile->cards)
+      if (card->specialCard == 0) ++tableCards;
     ASSERT_GT(tableCards, 0);
     EXPECT_EQ(s.barAmount, static_cast<float>(w) / static_cast<float>(tableCards));
     s.Kill();

@@ -11,6 +11,7 @@
 #include "core/screen_objects.h"
 #include "platform/errors.h"
 #include "platform/game.h"
+#include "platform/image_bank.h"
 #include "platform/profile.h"
 #include "table/level.h"
 
@@ -125,4 +126,28 @@ void GameScreenTest::ClickTick(float x, float y) {
   ClickAt(x, y);
   h.Ticks(1);
   Game.Mouse.Release(1);
+}
+
+CardPtr GameScreenTest::Resting(const std::string& suit, int value, float x, float y, int z) {
+  CardPtr card = TCard::CreateCard(suit, value, value - 1, ImageBank.Find("cards1"), ImageBank.Find("backcard"));
+  card->SetPos(x, y);
+  card->ox = card->firstPosX = x;
+  card->oy = card->firstPosY = y;
+  card->z = z;
+  card->canClickOn = 1;
+  return card;
+}
+
+std::vector<CardPtr> GameScreenTest::Lay(const std::vector<std::pair<int, float>>& valuesAndX, int topValue, float y) {
+  TGameCardPile& table = *level().gameCardPile;
+  table.cards.Clear();
+  std::vector<CardPtr> laid;
+  for (const auto& [value, x] : valuesAndX) {
+    laid.push_back(Resting("hearts", value, x, y));
+    laid.back()->oldHolder = level().gameCardPile;
+    table.PutCard(laid.back());
+  }
+  TDiscardPile& discard = *level().discardPile;
+  discard.PutCard(Resting("spades", topValue, discard.x, discard.y));
+  return laid;
 }

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/image_bank.h"
 #include "platform/particle_list.h"
@@ -38,6 +40,11 @@ class GameScreenTest : public ::testing::Test {
   void ClickAt(float x, float y);
   // One tick with a click at (x, y).
   void ClickTick(float x, float y);
+  // A face-up card at rest at (x, y), clickable, not yet on any pile.
+  CardPtr Resting(const std::string& suit, int value, float x, float y, int z = 1);
+  // The table becomes these hearts, face up, in this list order, at (x, y); a spade of
+  // topValue goes onto the discard pile.
+  std::vector<CardPtr> Lay(const std::vector<std::pair<int, float>>& valuesAndX, int topValue, float y = 250);
 
   TGameScreen& screen() { return GameScreen; }
   TLevel& level() { return *GameScreen.level; }

@@ -107,8 +107,13 @@ TEST_F(Tick, FinishShowsAndWorksOnlyOnceTheDeckIsEmpty) {
   h.Ticks(120);
   EXPECT_EQ(finish->Alpha, 1.0f);
 
+  // A blocker the item fits keeps it on the pointer.
+  const CardPtr blocked = level().gameCardPile->cards.Last();
+  ASSERT_TRUE(blocked);
+  blocked->blocker1 = 1;
   screen().mouseItem = TGameScreen::MOUSE_UNBLOCKER1;
   ClickTick(cx, cy);
+  EXPECT_EQ(screen().mouseItem, TGameScreen::MOUSE_UNBLOCKER1);
   EXPECT_EQ(screen().endRoundButtonClicked, 0) << "not while an item is held";
   screen().mouseItem = 0;
   ClickTick(cx, cy);

@@ -549,6 +549,7 @@ TEST_F(Piles, DrawingSplitsRestingAndFlyingCardsWithTheirBlockers) {
   resting->blocker = TCardBlocker::CreateSpecial(bank.Find("blocker2"), 0, 0, TCardBlocker::BLOCKER2, 0);
   flying->blocker = TCardBlocker::CreateSpecial(bank.Find("blocker5"), 0, 0, TCardBlocker::BLOCKER5, 0);
   resting->blocker->moving = 0;
+  flying->blocker->SetScaleXY(1);  // grown in
   auto names = [&] {
     std::vector<std::string> out;
     for (const DrawRecord& d : h.draws) out.push_back(d.image + "#" + std::to_string(d.frame));

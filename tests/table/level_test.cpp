@@ -211,7 +211,10 @@ TEST_F(Levels, TheFixtureIsDealtWithAFixedSeedIntoTheExpectedTable) {
   EXPECT_EQ(blocked->coverImage, blocked->blocker1Image) << "blocker 1 comes after blocker 3";
   ASSERT_TRUE(blocked->blocker);
   EXPECT_EQ(blocked->blocker->kind, TCardBlocker::BLOCKER1);
-  EXPECT_EQ(blocked->blocker->state, TCardBlocker::ADD);
+  // With no table intro to wait for, the blocker has come in and rests on its point.
+  EXPECT_EQ(blocked->blocker->state, TCardBlocker::ONCARD);
+  EXPECT_EQ(blocked->blocker->x, blocked->blocker->ex);
+  EXPECT_EQ(blocked->blocker->y, blocked->blocker->ey);
   EXPECT_FLOAT_EQ(blocked->blocker->ex, static_cast<float>(700 - 68 * SinDeg(-10)));
   EXPECT_FLOAT_EQ(blocked->blocker->ey, static_cast<float>(420 + 68 * CosDeg(-10)));
   EXPECT_EQ(blocked->blocker->newRotation, -10.0f);

@@ -83,6 +83,10 @@ TableTest::TableTest() {
     bank.Insert(BlankImage(name, kCardW, kCardH));
   for (const char* name : {"blocker1", "blocker2", "blocker3", "blocker4", "blocker5"})
     bank.Insert(BlankImage(name, 90, 110));
+  // What a blocker breaks into when it lands or is taken off.
+  for (const char* name : {"blocker4_particle", "particle1", "particle2", "mouseUnblocker1", "mouseUnblocker2",
+                           "mouseUnblocker3", "mouseUnblocker4", "unblocker5_particle"})
+    bank.Insert(BlankImage(name, 16, 16));
   bank.Insert(BlankImage("glowcard", 120, 161));
   face = bank.Find("cards1");
   back = bank.Find("backcard");
