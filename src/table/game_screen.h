@@ -269,6 +269,8 @@ class TGameScreen : public TScreen {
   int CheckScatter();
   int ManageWildCards();
   int LevelCheck();
+  int NextLevel();
+  int NextLevelManage();
   void UpdateStarBar();
   void UpdateWildCardTokens();
   int RevealCards();

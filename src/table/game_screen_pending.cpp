@@ -55,4 +55,5 @@ int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-u
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 
 // The round end.
-int TGameScreen::LevelCheck() { return 0; }  // no round end yet
+int TGameScreen::NextLevel() { return 0; }        // no end effects yet
+int TGameScreen::NextLevelManage() { return 0; }  // no end effects yet

@@ -1,0 +1,63 @@
+// The round's end seen through the tick on a dealt table: the objective met while play goes
+// on, the cleared table ending the round and crediting its stars, and the free-play variants
+// that have no objective.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_screen_fixture.h"
+#include "table/level.h"
+
+namespace {
+
+struct EndCase {
+  const char* name;
+  int mode;
+  bool clearTable;
+  int hatsLeft;
+  int stars;
+  int starsNeeded;
+  int roundComplete;
+  int roundOver;
+  int bonusStars;
+};
+
+class RoundEnd : public GameScreenTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RoundEnd, OneTickDecidesTheRound) {
+  const EndCase& c = GetParam();
+  screen().playGame = 0;
+  Enter(1, 2, c.mode);
+  TickUntilPlay();
+  TickUntilIdle();
+  ASSERT_EQ(screen().playGame, 1);
+  if (c.clearTable)
+    Lay({}, 10);
+  else
+    Lay({{5, 200.0f}}, 10);
+  TickUntilIdle();
+  screen().endRoundButtonClicked = 0;
+  screen().roundComplete = 0;
+  screen().noOfBonusStars = 0;
+  screen().noOfChefHats = c.hatsLeft;
+  screen().noOfStars = c.stars;
+  screen().noOfStarsNeeded = c.starsNeeded;
+  h.Ticks(1);
+  EXPECT_EQ(screen().roundComplete, c.roundComplete) << c.name;
+  EXPECT_EQ(screen().endRoundButtonClicked, c.roundOver) << c.name;
+  EXPECT_EQ(screen().noOfBonusStars, c.bonusStars) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundEnd,
+    ::testing::Values(
+        // The bar is empty, so no star is lit: the needed count decides the objective.
+        // A cleared table ends the round even with a hat still flying and too few stars.
+        EndCase{"cleared table", 0, true, 1, 0, 1, 1, 1, 0},
+        EndCase{"objective met, cards left", 0, false, 0, 0, 0, 1, 0, 0},
+        EndCase{"hat left", 0, false, 1, 0, 0, 0, 0, 0},
+        EndCase{"too few stars", 0, false, 0, 0, 1, 0, 0, 0},
+        EndCase{"free play, cleared table", 1, true, 0, 0, 0, 1, 1, 0}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::to_string(info.index); });
+
+}  // namespace
