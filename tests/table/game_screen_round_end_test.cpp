@@ -1,6 +1,6 @@
 // The round's end seen through the tick on a dealt table: the objective met while play goes
-// on, the cleared table ending the round and crediting its stars, and the free-play variants
-// that have no objective.
+// on, and the cleared table ending the round (in the level game and in free play) and
+// crediting the stars the bar has lit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,7 @@ struct EndCase {
   int mode;
   bool clearTable;
   int hatsLeft;
-  int stars;
+  bool fullBar;  // all three stars lit
   int starsNeeded;
   int roundComplete;
   int roundOver;
@@ -35,12 +35,12 @@ TEST_P(RoundEnd, OneTickDecidesTheRound) {
     Lay({}, 10);
   else
     Lay({{5, 200.0f}}, 10);
+  if (c.fullBar) screen().barMeter = screen().barMovement = 1.0e6f;
   TickUntilIdle();
   screen().endRoundButtonClicked = 0;
   screen().roundComplete = 0;
   screen().noOfBonusStars = 0;
   screen().noOfChefHats = c.hatsLeft;
-  screen().noOfStars = c.stars;
   screen().noOfStarsNeeded = c.starsNeeded;
   h.Ticks(1);
   EXPECT_EQ(screen().roundComplete, c.roundComplete) << c.name;
@@ -51,13 +51,13 @@ TEST_P(RoundEnd, OneTickDecidesTheRound) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundEnd,
     ::testing::Values(
-        // The bar is empty, so no star is lit: the needed count decides the objective.
         // A cleared table ends the round even with a hat still flying and too few stars.
-        EndCase{"cleared table", 0, true, 1, 0, 1, 1, 1, 0},
-        EndCase{"objective met, cards left", 0, false, 0, 0, 0, 1, 0, 0},
-        EndCase{"hat left", 0, false, 1, 0, 0, 0, 0, 0},
-        EndCase{"too few stars", 0, false, 0, 0, 1, 0, 0, 0},
-        EndCase{"free play, cleared table", 1, true, 0, 0, 0, 1, 1, 0}),
+        EndCase{"cleared table, empty bar", 0, true, 1, false, 1, 1, 1, 0},
+        EndCase{"cleared table, full bar", 0, true, 0, true, 3, 1, 1, 3},
+        EndCase{"objective met, cards left", 0, false, 0, true, 3, 1, 0, 0},
+        EndCase{"hat left", 0, false, 1, true, 3, 0, 0, 0},
+        EndCase{"too few stars", 0, false, 0, false, 1, 0, 0, 0},
+        EndCase{"free play, cleared table", 1, true, 0, true, 0, 1, 1, 3}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::to_string(info.index); });
 
 }  // namespace
