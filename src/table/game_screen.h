@@ -271,6 +271,9 @@ class TGameScreen : public TScreen {
   int LevelCheck();
   int NextLevel();
   int NextLevelManage();
+  // The round's end (game_screen_round_end.cpp).
+  void FillBarAndTakeHats();
+  void EndClearedRound();
   void UpdateStarBar();
   void UpdateWildCardTokens();
   int RevealCards();

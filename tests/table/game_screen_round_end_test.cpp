@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game_screen_fixture.h"
+#include "platform/game.h"
+#include "platform/input.h"
 #include "table/level.h"
 
 namespace {
@@ -59,5 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"too few stars", 0, false, 0, false, 1, 0, 0, 0},
         EndCase{"free play, cleared table", 1, true, 0, true, 0, 1, 1, 3}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::to_string(info.index); });
+
+// The tester's keys: Space fills the bar, takes the hats and ends the round; "1" does not end it.
+TEST_F(GameScreenTest, TesterKeysFillTheBarAndTakeTheHats) {
+  for (const int key : {static_cast<int>(VK_SPACE), static_cast<int>('1')}) {
+    screen().playGame = 0;
+    Enter(1, 2, 0);
+    TickUntilPlay();
+    TickUntilIdle();
+    screen().Player.Name = "MapleTub";
+    auto cards = Lay({{5, 200.0f}, {6, 400.0f}}, 10);
+    cards[0]->chefHat = 1;
+    screen().noOfChefHats = 1;
+    screen().endRoundButtonClicked = 0;
+    Game.Keys.Press(key, false);
+    h.Ticks(1);
+    Game.Keys.Release(key);
+    EXPECT_EQ(screen().noOfChefHats, 0) << key;
+    EXPECT_EQ(cards[0]->chefHat, 0) << key;
+    EXPECT_EQ(screen().barMovement, static_cast<float>(screen().fullBar->w)) << key;
+    EXPECT_EQ(screen().endRoundButtonClicked, key == VK_SPACE ? 1 : 0) << key;
+  }
+}
 
 }  // namespace
