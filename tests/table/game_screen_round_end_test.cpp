@@ -84,4 +84,20 @@ TEST_F(GameScreenTest, TesterKeysFillTheBarAndTakeTheHats) {
   }
 }
 
+TEST_F(GameScreenTest, OtherPlayersKeysLeaveTheRoundAlone) {
+  Enter(1, 2, 0);
+  TickUntilPlay();
+  TickUntilIdle();
+  screen().Player.Name = "Holly";
+  auto cards = Lay({{5, 200.0f}}, 10);
+  cards[0]->chefHat = 1;
+  screen().noOfChefHats = 1;
+  screen().endRoundButtonClicked = 0;
+  Game.Keys.Press(VK_SPACE, false);
+  h.Ticks(1);
+  Game.Keys.Release(VK_SPACE);
+  EXPECT_EQ(screen().noOfChefHats, 1);
+  EXPECT_EQ(screen().endRoundButtonClicked, 0);
+}
+
 }  // namespace
