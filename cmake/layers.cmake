@@ -26,6 +26,6 @@ function(glimmer_tests name folder)
     GLIMMER_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     GLIMMER_BUILD_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(${name} data)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()
