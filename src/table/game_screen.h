@@ -27,6 +27,8 @@
 #include "table/polygon.h"
 
 class TLevel;
+class THolder;
+class TParticle;
 class TLayout;
 class TMenu;
 class TTutorialDialog;
@@ -120,6 +122,16 @@ class TGameScreen : public TScreen {
   virtual int CreateMovingSpecialCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
   // The rebuilt tray's token at that place starts below the screen and rises into it.
   virtual void RaiseWildCardToken(int slot);
+
+  // The round's end (game_screen_round_end.cpp, game_screen_end_effects.cpp): the end effects,
+  // the level-complete dialog's start, and where the player goes once it has closed.
+  virtual int MoveScreen();
+  virtual int NextLevelEnd();
+  virtual int LevelFailEndEffect();
+  virtual int ScatterCard(const CardPtr& card, THolder& holder, int delay, float speed);
+  virtual int LevelEndEffect();
+  // Stores the power-up counts in the save data for the next deal.
+  int SaveCharacterAmounts();
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
@@ -265,6 +277,7 @@ class TGameScreen : public TScreen {
   int ManageAchievementDialog();
   int ManageStoryDialog();
   int ManageLevelCompleteDialog();
+  void StartLevelCompleteDialog();
   int MiniStarsUpdate();
   int CheckScatter();
   int ManageWildCards();
@@ -314,7 +327,13 @@ class TGameScreen : public TScreen {
   void DrawInventoryTips();
   void DrawAchievementPopups();
   void DrawDialogs();
+  void DrawLevelCompleteDialog();
+  void DrawAchievementDialog();
+  void DrawStoryDialog();
 };
+
+// The snowflakes' motion at a successful round end: they fall and wobble about their centre.
+int SnowParticleMove(TParticle& p);
 
 // The one instance, created by the start-up and reached by name everywhere.
 extern TGameScreen* GameScreenPtr;

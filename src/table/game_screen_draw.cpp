@@ -62,6 +62,12 @@ void TGameScreen::Draw() {
   DrawDialogs();
 }
 
+void TGameScreen::DrawDialogs() {
+  DrawLevelCompleteDialog();
+  DrawAchievementDialog();
+  DrawStoryDialog();
+}
+
 int TGameScreen::DrawGUI() {
   SetImageFont(MainButtonFont.get());
   SetAlpha(menuFadeAmount);

@@ -6,12 +6,16 @@
 int TGameScreen::CreateStoryDialog(int, int) { return 0; }  // no story scenes yet
 void TGameScreen::StartStoryDialog() {}                    // no story scenes yet
 int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes yet
+void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
 
 // The level-complete dialog.
 void TGameScreen::CreateLevelCompleteDialog() {}                   // no level-complete dialog yet
 int TGameScreen::LevelCompleteDialogActive() const { return 0; }  // no level-complete dialog yet
 void TGameScreen::KillLevelCompleteDialog() {}                     // no level-complete dialog yet
 int TGameScreen::ManageLevelCompleteDialog() { return 0; }        // no level-complete dialog yet
+void TGameScreen::StartLevelCompleteDialog() {}                    // no level-complete dialog yet
+void TGameScreen::DrawLevelCompleteDialog() {}                     // no level-complete dialog yet
+int TGameScreen::MoveScreen() { return 0; }                         // no level-complete dialog yet
 
 // Achievements.
 void TGameScreen::LoadAchievements() {}                 // no achievements yet
@@ -20,7 +24,7 @@ int TGameScreen::ManageAchievementDialog() { return 0; }  // no achievements yet
 void TGameScreen::ManageAchievements() {}               // no achievements yet
 void TGameScreen::ClearAchievementPopups() {}           // no achievements yet
 void TGameScreen::DrawAchievementPopups() {}            // no achievements yet
-void TGameScreen::DrawDialogs() {}  // no level-complete, achievements or story dialog yet
+void TGameScreen::DrawAchievementDialog() {}            // no achievements yet
 
 // The in-game menu.
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
@@ -53,7 +57,13 @@ void TGameScreen::DrawInventory() {}                        // no power-up bar y
 void TGameScreen::DrawInventoryTips() {}                    // no power-up bar yet
 int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
+int TGameScreen::SaveCharacterAmounts() { return 0; }       // no power-ups yet
 
 // The round end.
 int TGameScreen::NextLevel() { return 0; }        // no end effects yet
 int TGameScreen::NextLevelManage() { return 0; }  // no end effects yet
+int TGameScreen::NextLevelEnd() { return 0; }     // no end effects yet
+int TGameScreen::LevelEndEffect() { return 0; }   // no end effects yet
+int TGameScreen::LevelFailEndEffect() { return 0; }  // no end effects yet
+int TGameScreen::ScatterCard(const CardPtr&, THolder&, int, float) { return 0; }  // no end effects yet
+int SnowParticleMove(TParticle&) { return 0; }    // no end effects yet
