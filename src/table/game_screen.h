@@ -130,6 +130,8 @@ class TGameScreen : public TScreen {
   virtual int LevelFailEndEffect();
   virtual int ScatterCard(const CardPtr& card, THolder& holder, int delay, float speed);
   virtual int LevelEndEffect();
+  // The level-complete dialog's `levelcomplete` flag (the round was advanced); 0 without a dialog.
+  int LevelCompleteFlag() const;
   // Stores the power-up counts in the save data for the next deal.
   int SaveCharacterAmounts();
 

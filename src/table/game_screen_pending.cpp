@@ -15,6 +15,7 @@ void TGameScreen::KillLevelCompleteDialog() {}                     // no level-c
 int TGameScreen::ManageLevelCompleteDialog() { return 0; }        // no level-complete dialog yet
 void TGameScreen::StartLevelCompleteDialog() {}                    // no level-complete dialog yet
 void TGameScreen::DrawLevelCompleteDialog() {}                     // no level-complete dialog yet
+int TGameScreen::LevelCompleteFlag() const { return 0; }           // no level-complete dialog yet
 int TGameScreen::MoveScreen() { return 0; }                         // no level-complete dialog yet
 
 // Achievements.
