@@ -12,16 +12,13 @@
 #include "platform/particle_list.h"
 #include "platform/random.h"
 #include "table/game_screen.h"
+#include "table/table_sound.h"
 
 namespace {
 constexpr float kEntrySpeed = 0.0065f;
 constexpr float kRestingSpeed = 0.015f;
 constexpr int kGhosts = 15;
 constexpr int kLandingPieces = 31;
-
-void Play(const SoundPtr& sound) {
-  if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
-}
 
 // A sound of the table; none when there is no table (a pile on its own).
 SoundPtr TableSound(SoundPtr TGameScreen::*sound) { return GameScreenPtr ? GameScreenPtr->*sound : nullptr; }

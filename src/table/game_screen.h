@@ -240,6 +240,7 @@ class TGameScreen : public TScreen {
   std::shared_ptr<TLayout> levelcompleteLayout;
   PicturePtr dialogOKImage;
   int amountOfDeckClicks = 0;
+  int roundCredited = 0;  // the round's stars and time were added to the level's totals
 
  private:
   // Loading.
@@ -289,6 +290,11 @@ class TGameScreen : public TScreen {
   // The round's end (game_screen_round_end.cpp).
   void FillBarAndTakeHats();
   void EndClearedRound();
+  void CountPerfectRound();
+  void SettleStarBar();
+  void AddOutroSnowflake();
+  int StoryDialogActive() const;
+  void FadeSlotTipsOut();
   void UpdateStarBar();
   void UpdateWildCardTokens();
   int RevealCards();

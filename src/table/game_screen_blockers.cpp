@@ -9,14 +9,11 @@
 #include "platform/random.h"
 #include "table/card_blocker.h"
 #include "table/game_screen.h"
+#include "table/table_sound.h"
 #include "table/level.h"
 
 namespace {
 constexpr float kMissShake = 0.2f;
-
-void Play(const SoundPtr& sound) {
-  if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
-}
 
 // What each item code takes off and how it sounds and looks on the pointer.
 struct Item {

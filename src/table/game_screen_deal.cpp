@@ -73,6 +73,7 @@ int TGameScreen::LevelStart() {
   removeDiscardCard = 0;
   removeDiscardCounter = defaultRemoveDiscardCounter;
   noOfBonusStars = 0;
+  roundCredited = 0;
   DebugLog("Counting hats");
   noOfChefHats = 0;
   if (level && level->gameCardPile)

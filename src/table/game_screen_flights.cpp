@@ -4,14 +4,11 @@
 #include "platform/game.h"
 #include "platform/random.h"
 #include "table/game_screen.h"
+#include "table/table_sound.h"
 
 namespace {
 constexpr int kSlowStart = 2, kQuadraticInOut = 4;
 constexpr int kCoinPoints = 10;
-
-void Play(const SoundPtr& sound) {
-  if (sound) Game.Channels.PlayGameSound(sound, nullptr, 1.0f);
-}
 
 // A particle arrives once: later ticks of its fade must not count it again.
 bool FirstArrival(TParticle& p) {

@@ -7,6 +7,7 @@ int TGameScreen::CreateStoryDialog(int, int) { return 0; }  // no story scenes y
 void TGameScreen::StartStoryDialog() {}                    // no story scenes yet
 int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes yet
 void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
+int TGameScreen::StoryDialogActive() const { return 0; }   // no story scenes yet
 
 // The level-complete dialog.
 void TGameScreen::CreateLevelCompleteDialog() {}                   // no level-complete dialog yet
@@ -56,15 +57,7 @@ void TGameScreen::FadeSlotsIn() {}                          // no power-up bar y
 void TGameScreen::FadeSlotsOut() {}                         // no power-up bar yet
 void TGameScreen::DrawInventory() {}                        // no power-up bar yet
 void TGameScreen::DrawInventoryTips() {}                    // no power-up bar yet
+void TGameScreen::FadeSlotTipsOut() {}                      // no power-up bar yet
 int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
 int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 int TGameScreen::SaveCharacterAmounts() { return 0; }       // no power-ups yet
-
-// The round end.
-int TGameScreen::NextLevel() { return 0; }        // no end effects yet
-int TGameScreen::NextLevelManage() { return 0; }  // no end effects yet
-int TGameScreen::NextLevelEnd() { return 0; }     // no end effects yet
-int TGameScreen::LevelEndEffect() { return 0; }   // no end effects yet
-int TGameScreen::LevelFailEndEffect() { return 0; }  // no end effects yet
-int TGameScreen::ScatterCard(const CardPtr&, THolder&, int, float) { return 0; }  // no end effects yet
-int SnowParticleMove(TParticle&) { return 0; }    // no end effects yet

@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/random.h"
 #include "table/game_screen.h"
+#include "table/table_sound.h"
 #include "table/level.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr int kNormal = 2;
 constexpr int kPraises = 4;
 constexpr float kComboStep = 0.1f;
 constexpr int kComboPoints = 2;
-
-void Play(const SoundPtr& sound, float volume = 1.0f) {
-  if (sound) Game.Channels.PlayGameSound(sound, nullptr, volume);
-}
 
 // The same-suit multiplier: Hard pays as Casual does, never less than Normal.
 float SuitMultiplier(int gameMode) { return gameMode == kNormal ? 1.5f : 2.0f; }

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "table/game_card_pile.h"
 #include "table/game_screen.h"
+#include "table/table_sound.h"
 #include "table/holder.h"
 #include "table/level.h"
 
@@ -37,8 +38,6 @@ void SetRandomPitch(const SoundPtr& sound) {
   const float pitch = static_cast<float>(RandomDouble(0.9, 1.2));
   if (sound) sound->pitch = pitch;
 }
-
-void Play(const SoundPtr& sound) { Game.Channels.PlayGameSound(sound, nullptr, 1.0f); }
 
 // The picture that names a special card found on the discard pile, and its tutorial.
 void Announce(const ImagePtr& picture, int tutorial) {

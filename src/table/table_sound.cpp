@@ -1,0 +1,8 @@
+#include "table/table_sound.h"
+
+#include "platform/game.h"
+
+ChannelPtr Play(const SoundPtr& sound, float volume) {
+  if (!sound) return nullptr;
+  return Game.Channels.PlayGameSound(sound, nullptr, volume);
+}
