@@ -4,108 +4,15 @@
 // its own and must end in the same table, and a picture of the table is kept for a person.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "json_value.h"
+#include "driver_session.h"
 #include "platform/image_codec.h"
-#include "support/headless_game.h"
 
 namespace {
-
-const std::string kDriver = std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck-driver";
-
-// The driver reading its script from a pipe, so each next line can depend on the last dump.
-class DriverSession {
- public:
-  DriverSession() {
-    home_ = MakeTempFolder();
-    errors_ = home_ + "/stderr.txt";
-    int toDriver[2], fromDriver[2];
-    if (pipe(toDriver) != 0 || pipe(fromDriver) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(toDriver[0], STDIN_FILENO);
-      dup2(fromDriver[1], STDOUT_FILENO);
-      const int err = open(errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(err, STDERR_FILENO);
-      for (int fd : {toDriver[0], toDriver[1], fromDriver[0], fromDriver[1], err}) close(fd);
-      execl(kDriver.c_str(), kDriver.c_str(), "-", "--seed", "7", "--data-home", (home_ + "/home").c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(toDriver[0]);
-    close(fromDriver[1]);
-    in_ = fdopen(toDriver[1], "w");
-    out_ = fdopen(fromDriver[0], "r");
-  }
-  ~DriverSession() {
-    if (in_) fclose(in_);
-    if (out_) fclose(out_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    std::filesystem::remove_all(home_);
-  }
-
-  void Send(const std::string& line) {
-    script_ += line + "\n";
-    std::fputs((line + "\n").c_str(), in_);
-    std::fflush(in_);
-  }
-  // The table part of a fresh dump; null (and a failure naming the driver's error) when the
-  // driver stopped.
-  JsonValue Table() {
-    Send("dump");
-    char* line = nullptr;
-    size_t size = 0;
-    const ssize_t n = getline(&line, &size, out_);
-    const std::string text = n > 0 ? std::string(line, static_cast<size_t>(n)) : "";
-    std::free(line);
-    if (text.empty()) {
-      ADD_FAILURE() << "the driver stopped: " << Errors();
-      return {};
-    }
-    lastDump_ = text;
-    return JsonValue::Parse(text)["table"];
-  }
-  std::string Errors() const {
-    std::ifstream f(errors_);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  const std::string& Script() const { return script_; }
-  const std::string& LastDump() const { return lastDump_; }
-
- private:
-  std::string home_, errors_, script_, lastDump_;
-  pid_t pid_ = -1;
-  FILE* in_ = nullptr;
-  FILE* out_ = nullptr;
-};
-
-// The first card of the table that may go onto the top in Casual, as its index; -1 for none.
-int LegalCard(const JsonValue& table) {
-  const JsonValue& top = table["discardTop"];
-  const JsonValue& cards = table["piles"]["table"];
-  for (size_t i = 0; i < cards.items.size(); ++i) {
-    const JsonValue& c = cards[i];
-    if (!c["clickable"].Int() || !c["faceUp"].Int() || c["covered"].Int() || c["moving"].Int()) continue;
-    const int a = c["value"].Int(), b = top["value"].Int();
-    if (a - b == 1 || b - a == 1 || (a == 13 && b == 1) || (a == 1 && b == 13)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::string Last(const std::string& dumpLine) {
-  // Everything but the line end, so two runs' dumps compare as text.
-  return dumpLine.substr(0, dumpLine.find_last_not_of("\r\n") + 1);
-}
 
 TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   const std::string shots = std::string(GLIMMER_BUILD_DIR) + "/shots";
