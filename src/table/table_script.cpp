@@ -61,6 +61,8 @@ std::string TableJson() {
           ",\"cardPoints\":" + Num(s.cardPoints);
   json += ",\"barMeter\":" + Num(s.barMeter) + ",\"barMovement\":" + Num(s.barMovement) +
           ",\"stars\":" + Num(s.noOfStars) + ",\"starsNeeded\":" + Num(s.noOfStarsNeeded);
+  json += ",\"hats\":" + Num(s.noOfChefHats) + ",\"roundOver\":" + Num(s.endRoundButtonClicked) +
+          ",\"roundComplete\":" + Num(s.roundComplete) + ",\"outro\":" + Num(s.OutroAnimRunning() ? 1 : 0);
   json += ",\"deckCount\":" + Num(level.deck->cards.Count()) +
           ",\"discardCount\":" + Num(level.discardPile->cards.Count()) + ",\"discardTop\":" + CardJson(s.DiscardTop());
   json += ",\"piles\":{\"deck\":" + PileJson(level.deck) + ",\"table\":" + PileJson(level.gameCardPile) +
