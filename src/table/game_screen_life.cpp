@@ -13,6 +13,8 @@ void TGameScreen::Start() {
   DebugLog("GameScreen - Start");
   TScreen::Start();
   noOfRestaurantsBought = Player.SaveData.GetNoOfRestaurantsBought();
+  // A new deal is out of play until its own count-down has run, whatever the last one left.
+  playGame = 0;
   playCounterStart = 0;
   LevelStart();
 

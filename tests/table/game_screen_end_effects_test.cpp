@@ -181,4 +181,13 @@ TEST_F(EndEffects, FreePlayEndDealsTheSameVariantAgain) {
   EXPECT_EQ(screen().Player.SaveData.noOfPerfectsThisLevel, 0) << "free play counts no perfects";
 }
 
+// The next round's table takes no clicks while it fades in: play waits for its own count-down.
+TEST_F(EndEffects, TheNextDealIsOutOfPlayUntilItsCountDown) {
+  PlayRound(1, 2);
+  ASSERT_EQ(screen().playGame, 1);
+  Enter(2, 4, 0);
+  EXPECT_EQ(screen().playGame, 0);
+  EXPECT_GT(TickUntilPlay(), 1);
+}
+
 }  // namespace

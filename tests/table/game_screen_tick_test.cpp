@@ -77,6 +77,8 @@ TEST_F(Tick, TheFirstTutorialHoldsTheTableUntilClosedAndIsShownOncePerProfile) {
   EXPECT_EQ(level().deck->cards.Count(), deck - 1);
 
   screen().Kill();
+  // The round's end writes the profile, and the next game start reads it back.
+  screen().Player.WriteProfile(Game.CurrentProfile);
   Prepare(2, 3, 1);
   screen().Player.SaveData.tutorial = 1;
   Enter();
