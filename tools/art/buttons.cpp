@@ -151,7 +151,7 @@ void add_button_art(JobList& jobs) {
   add_states(jobs, "btn_main", 260, 56, plain(pal::cranberry, 0.32, true));
   add_states(jobs, "button1", 200, 50, plain(pal::cranberry, 0.32, true));
   add_states(jobs, "btn_small", 140, 44, plain(pal::evergreen, 0.32));
-  add_states(jobs, "btn_hud", 120, 44, plain(hex(0x2D3F73), 0.32));
+  add_states(jobs, "btn_hud", 148, 44, plain(hex(0x2D3F73), 0.32));
   add_states(jobs, "btn_finish", 96, 40, plain(pal::evergreen, 0.3));
   add_states(jobs, "btn_round", 64, 56, plain(pal::evergreen, 0.22));
   add_states(jobs, "btn_check", 44, 44, check_box);
