@@ -28,8 +28,8 @@ int TGameScreen::ManageAchievementDialog() {
   return achievementDialog->Active ? 1 : 0;
 }
 
+// The tick calls this in the level game only.
 void TGameScreen::ManageAchievements() {
-  if (miniGameMode != 0) return;
   TAchievementPopup::UpdateAll();
   if (!OutroAnimRunning()) TAchievement::ManageAll();
 }
