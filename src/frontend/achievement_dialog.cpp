@@ -4,10 +4,10 @@
 #include "core/fonts.h"
 #include "core/menu_xml.h"
 #include "frontend/achievement.h"
-#include "platform/label.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/input.h"
+#include "platform/label.h"
 #include "table/game_screen.h"
 
 namespace {
@@ -63,13 +63,13 @@ void TAchievementDialog::Draw() {
   SetAlpha(Alpha);
   DrawImage(*textImage, kScreenWidth / 2.0f, OffsetY + kHeadingY);
   if (TAchievement::list) {
+    const TShadow shadow{TextShadowSetting.x, TextShadowSetting.y, TextShadowSetting.alpha};
     float rowY = OffsetY + kRowStep;
     int k = 0;
     for (const std::shared_ptr<TAchievement>& a : *TAchievement::list) {
       if (k % 2 == 0) rowY += kRowStep;
       const float x = k % 2 == 0 ? kLeftColumn : kRightColumn;
       TextAlpha = Unlocked(*a) ? 1.0f : kLockedAlpha;
-      const TShadow shadow{TextShadowSetting.x, TextShadowSetting.y, TextShadowSetting.alpha};
       SetImageFont(MainButtonFont.get());
       DrawTextShadowed(a->achievementTitle, x, rowY, 1, kWhite, shadow, Alpha);
       SetImageFont(SmallButtonFont.get());
