@@ -28,7 +28,6 @@ class AchievementTest : public GameUi {
 
   void SetUp() override {
     GameUi::SetUp();
-    table.Player.SaveData = data();
     GameScreenPtr = &table;
     images.Load("gui/achievement_bg.png", "", -1, 0);
     table.achievementSnd = std::make_shared<TSound>();
