@@ -131,7 +131,7 @@ class TGameScreen : public TScreen {
   virtual int ScatterCard(const CardPtr& card, THolder& holder, int delay, float speed);
   virtual int LevelEndEffect();
   // The level-complete dialog's `levelcomplete` flag (the round was advanced); 0 without a dialog.
-  int LevelCompleteFlag() const;
+  virtual int LevelCompleteFlag() const;
   // Stores the power-up counts in the save data for the next deal.
   int SaveCharacterAmounts();
 

@@ -19,15 +19,6 @@ void TGameScreen::DrawLevelCompleteDialog() {}                     // no level-c
 int TGameScreen::LevelCompleteFlag() const { return 0; }           // no level-complete dialog yet
 int TGameScreen::MoveScreen() { return 0; }                         // no level-complete dialog yet
 
-// Achievements.
-void TGameScreen::LoadAchievements() {}                 // no achievements yet
-int TGameScreen::showAchievementDialog() { return 0; }  // no achievements yet
-int TGameScreen::ManageAchievementDialog() { return 0; }  // no achievements yet
-void TGameScreen::ManageAchievements() {}               // no achievements yet
-void TGameScreen::ClearAchievementPopups() {}           // no achievements yet
-void TGameScreen::DrawAchievementPopups() {}            // no achievements yet
-void TGameScreen::DrawAchievementDialog() {}            // no achievements yet
-
 // The in-game menu.
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
 void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet

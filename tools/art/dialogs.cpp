@@ -61,7 +61,6 @@ const DialogPicture kDialogs[] = {
     {"gui/dialogRoundSelect.png", 700, 470, true, false, true},
     {"gui/dialogStateBuy.png", 620, 420, true, false},
     {"gui/dialogBuy.png", 720, 380, true, false, true},
-    {"gui/achievement.png", 820, 740, true, true, true},
 };
 
 void slider_bar(Output& out) {
