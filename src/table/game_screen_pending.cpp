@@ -8,16 +8,6 @@ void TGameScreen::StartStoryDialog() {}                    // no story scenes ye
 int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes yet
 void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
 
-// The level-complete dialog.
-void TGameScreen::CreateLevelCompleteDialog() {}                   // no level-complete dialog yet
-int TGameScreen::LevelCompleteDialogActive() const { return 0; }  // no level-complete dialog yet
-void TGameScreen::KillLevelCompleteDialog() {}                     // no level-complete dialog yet
-int TGameScreen::ManageLevelCompleteDialog() { return 0; }        // no level-complete dialog yet
-void TGameScreen::StartLevelCompleteDialog() {}                    // no level-complete dialog yet
-void TGameScreen::DrawLevelCompleteDialog() {}                     // no level-complete dialog yet
-int TGameScreen::LevelCompleteFlag() const { return 0; }           // no level-complete dialog yet
-int TGameScreen::MoveScreen() { return 0; }                         // no level-complete dialog yet
-
 // Achievements.
 void TGameScreen::LoadAchievements() {}                 // no achievements yet
 int TGameScreen::showAchievementDialog() { return 0; }  // no achievements yet
