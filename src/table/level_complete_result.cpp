@@ -97,7 +97,8 @@ void TLevelCompleteDialog::MoveRound(int withStars) {
 
   if (save.round > kRounds) {
     LogLevelFlags(save, "");
-    int* done = LevelCompleteEntry(save, player.Level);
+    // Only a round the level has can complete it.
+    int* done = RoundInRange(save.round - 1) ? LevelCompleteEntry(save, player.Level) : nullptr;
     DebugLog("GameScreen.Player.level = " + std::to_string(player.Level));
     if (done) {
       DebugLog("GameScreen.Player.SaveData.levelComplete[" + std::to_string(player.Level - 1) +
