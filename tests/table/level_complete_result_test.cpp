@@ -212,4 +212,22 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"failed game's last round, skip", 24, 10, 24, false, 2, 11, 24, 0, kOutro, 0}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::to_string(info.index); });
 
+// With a story after the round, going on waits for the story; a replay does not.
+TEST_F(LevelCompleteTest, AnEndStoryComesBeforeTheMoveOnButNotBeforeAReplay) {
+  for (const bool won : {true, false}) {
+    Deal(1, 10);
+    screen().showStoryAtEnd = 1;
+    screen().showStoryAtEndFinished = 0;
+    Game.DestinationTScreen = nullptr;
+    TLevelCompleteDialog& d = StartDialog(won, 1);
+    d.OkClick(0, d.restart);
+    TickUntilClosed();
+    EXPECT_EQ(screen().showStoryAtEnd, won ? 0 : 1) << won;
+    EXPECT_EQ(screen().showStoryAtEndFinished, won ? 1 : 0) << won;
+    EXPECT_EQ(Game.DestinationTScreen, won ? nullptr : GameScreenPtr) << won;
+    EXPECT_EQ(screen().levelCompleteDialogShown, 1) << won;
+    screen().Kill();
+  }
+}
+
 }  // namespace
