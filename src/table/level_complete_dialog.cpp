@@ -129,7 +129,8 @@ void TLevelCompleteDialog::Start() {
   }
   WellDone->y = LayoutPictureY(*layout, "welldone");
 
-  CheckGameStatus();
+  // A dialog settles one round: started again it shows the same result, never a second score.
+  if (!settled_) CheckGameStatus();
 
   const int stars = screen.noOfBonusStars;
   if (stars == 2 || stars == 1) OutroAnim->Phases[1] = Game.CalcAnimLength(stars == 2 ? 1500.0f : 1300.0f);

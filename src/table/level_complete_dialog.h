@@ -24,6 +24,8 @@
 
 class TLayout;
 class TImageFont;
+class TPlayer;
+class TSaveData;
 class TScreen;
 
 class TLevelCompleteDialog : public TDialog {
@@ -121,17 +123,15 @@ class TLevelCompleteDialog : public TDialog {
   void LeaveForStore();
   // Kill's part of the round's result: the resets asked for, then the profile write.
   void ApplyRoundResets();
-  // 1 once Start has settled a round; a dialog killed unopened has nothing to write.
-  int settled_ = 0;
   void DrawStars();
 
   // What waits for parts of the game not built yet (level_complete_dialog_pending.cpp).
   static int ShopOffered();
   static int ItemsOffered();
-};
 
-class TPlayer;
-class TSaveData;
+  // 1 once Start has settled a round; a dialog killed unopened has nothing to write.
+  int settled_ = 0;
+};
 
 // The last level's completion flag.
 int LastLevelCompleteFlag(const TSaveData& save);

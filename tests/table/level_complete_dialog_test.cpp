@@ -218,6 +218,16 @@ TEST_F(LevelCompleteTest, TheStoreAndPowerUpButtonsWorkOnceOffered) {
   EXPECT_EQ(save().round, 4) << "settled once, at Start";
 }
 
+TEST_F(LevelCompleteTest, ASecondStartSettlesNothingMore) {
+  TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
+  const int cash = player().Score, round = save().round;
+  const size_t buttons = d.Menu->Buttons.size();
+  d.Start();
+  EXPECT_EQ(player().Score, cash);
+  EXPECT_EQ(save().round, round);
+  EXPECT_EQ(d.Menu->Buttons.size(), buttons);
+}
+
 TEST_F(LevelCompleteTest, TesterModeOkActsOnce) {
   Deal(2, 10);
   player().Unlocked = 2;
