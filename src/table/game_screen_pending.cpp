@@ -9,16 +9,6 @@ int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes ye
 void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
 int TGameScreen::StoryDialogActive() const { return 0; }   // no story scenes yet
 
-// The level-complete dialog.
-void TGameScreen::CreateLevelCompleteDialog() {}                   // no level-complete dialog yet
-int TGameScreen::LevelCompleteDialogActive() const { return 0; }  // no level-complete dialog yet
-void TGameScreen::KillLevelCompleteDialog() {}                     // no level-complete dialog yet
-int TGameScreen::ManageLevelCompleteDialog() { return 0; }        // no level-complete dialog yet
-void TGameScreen::StartLevelCompleteDialog() {}                    // no level-complete dialog yet
-void TGameScreen::DrawLevelCompleteDialog() {}                     // no level-complete dialog yet
-int TGameScreen::LevelCompleteFlag() const { return 0; }           // no level-complete dialog yet
-int TGameScreen::MoveScreen() { return 0; }                         // no level-complete dialog yet
-
 // The in-game menu.
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
 void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet

@@ -1,0 +1,56 @@
+#include "level_complete_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "core/debug_log.h"
+#include "platform/strings.h"
+
+TLevelCompleteDialog& LevelCompleteTest::Deal(int level, int round) {
+  Enter(level, round, 1);
+  h.Ticks(70);  // the screen's fade-in
+  return dialog();
+}
+
+TLevelCompleteDialog& LevelCompleteTest::StartDialog(bool won, int stars) {
+  screen().roundComplete = won ? 1 : 0;
+  screen().noOfStars = stars;
+  screen().noOfBonusStars = won ? stars : 0;
+  screen().endRoundButtonClicked = 1;
+  dialog().Start();
+  return dialog();
+}
+
+TLevelCompleteDialog& LevelCompleteTest::EndRound(const RoundEnd& end) {
+  Deal(end.level, end.round);
+  return StartDialog(end.won, end.stars);
+}
+
+int LevelCompleteTest::TickUntilClosed(bool draw) {
+  for (int tick = 1; tick <= 500; ++tick) {
+    h.Ticks(1, draw);
+    if (!dialog().Active) return tick;
+  }
+  ADD_FAILURE() << "the dialog never closed";
+  return -1;
+}
+
+std::vector<std::string> LevelCompleteTest::LogOf(const std::function<void()>& action) {
+  LogEnabled = 1;
+  testing::internal::CaptureStdout();
+  action();
+  const std::string out = testing::internal::GetCapturedStdout();
+  LogEnabled = 0;
+  // Each line is "DebugLog:" + time + " " + message.
+  std::vector<std::string> lines;
+  for (const std::string& line : SplitLines(out)) {
+    const size_t blank = line.find(' ');
+    if (line.rfind("DebugLog:", 0) == 0 && blank != std::string::npos) lines.push_back(line.substr(blank + 1));
+  }
+  return lines;
+}
+
+int LevelCompleteTest::Count(const std::vector<std::string>& lines, const std::string& message) {
+  int n = 0;
+  for (const std::string& line : lines) n += line == message ? 1 : 0;
+  return n;
+}
