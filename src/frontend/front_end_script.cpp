@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/script_driver.h"
 #include "table/game_screen.h"
+#include "table/level_complete_dialog.h"
 
 namespace {
 
@@ -41,11 +42,30 @@ InputMenu MapInput() {
   return {map.Menu.get(), 0, 0, ""};
 }
 
+bool Open(const std::shared_ptr<TDialog>& dialog) { return dialog && dialog->Active; }
+
+// Over the table the level-complete dialog, and any box it opened, come before the table's
+// own buttons.
+InputMenu TableInput() {
+  const TGameScreen& table = GameScreen;
+  if (Open(table.tutorialDialog)) return FromDialog(*table.tutorialDialog, "tutorial");
+  const auto& result = table.levelCompleteDialog;
+  if (Open(result)) {
+    if (Open(result->DialogYesNo)) return FromDialog(*result->DialogYesNo, "confirm");
+    if (Open(result->TutorialDialog)) return FromDialog(*result->TutorialDialog, "tutorial");
+    if (Open(result->DialogOK)) return FromDialog(*result->DialogOK, "levelcompleted");
+    if (Open(result->FailedDialogOK)) return FromDialog(*result->FailedDialogOK, "roundfailed");
+    return FromDialog(*result, "levelcomplete");
+  }
+  return {table.Menu.get(), 0, 0, ""};
+}
+
 InputMenu CurrentInput() {
   TScreen* screen = Game.CurrentTScreen;
   if (!screen) return {};
   if (screen == TitleScreenPtr) return TitleInput();
   if (screen == LevelSelectScreenPtr) return MapInput();
+  if (screen == GameScreenPtr) return TableInput();
   return {screen->Menu.get(), 0, 0, ""};
 }
 

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/save_data.h"
 #include "driver_session.h"
+#include "platform/binary_stream.h"
+#include "platform/game.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -44,7 +48,40 @@ bool PlayToTheEnd(DriverSession& driver) {
   return false;
 }
 
-TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEnd) {
+// Ticks until the dump names that dialog, closing tips on the way; its dump, null when it
+// never came.
+JsonValue WaitForDialog(DriverSession& driver, const std::string& name) {
+  for (int i = 0; i < 120; ++i) {
+    JsonValue dump = driver.Dump();
+    if (dump.IsNull() || dump["dialog"].string == name) return dump;
+    if (dump["dialog"].string == "tutorial") {
+      driver.Send("ticks 80");
+      driver.Send("key Escape");
+    }
+    driver.Send("ticks 50");
+  }
+  return {};
+}
+
+// The driver's player as its file holds it.
+struct SavedPlayer {
+  int level = 0, score = 0;
+  TSaveData save;
+};
+
+SavedPlayer ReadSavedPlayer(const std::string& dataHome) {
+  HeadlessGame h;
+  Game.ProfilePath = dataHome + "/Quillmoor/Glimmerdeck/profiles/";
+  SavedPlayer saved;
+  auto profile = TProfile::Create("Player");
+  profile->LoadUserFunction = [&saved](TBinaryStream& in) { return saved.save.Load(in); };
+  profile->Load();
+  saved.level = profile->CurrentLevel;
+  saved.score = profile->Score;
+  return saved;
+}
+
+TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
   DriverSession driver;
   driver.Send("ticks 300");
   driver.Send("start-round 1 1 1");
@@ -58,6 +95,37 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEnd) {
   EXPECT_EQ(table["canClick"].Int(), 0);
   driver.Send("ticks 140");
   driver.Send("shot " + ShotPath("2-scatter"));
+
+  // The round's result: its dialog, with the stars flown in.
+  const JsonValue result = WaitForDialog(driver, "levelcomplete");
+  ASSERT_FALSE(result.IsNull()) << driver.LastDump();
+  driver.Send("ticks 700");
+  driver.Send("shot " + ShotPath("3-result"));
+  const JsonValue settled = driver.Dump();
+  const JsonValue& endTable = settled["table"];
+  EXPECT_EQ(settled["player"]["round"].Int(), 2) << "the next round is the player's";
+  const int stars = endTable["stars"].Int();
+  EXPECT_GE(stars, 1);
+
+  // The settled round is on disk before the player goes on.
+  const SavedPlayer saved = ReadSavedPlayer(driver.DataHome());
+  EXPECT_EQ(saved.level, 1);
+  EXPECT_EQ(saved.save.round, 2);
+  EXPECT_EQ(saved.save.roundNoOfStars[0], stars);
+  EXPECT_EQ(saved.save.roundUnlocked[1], 1);
+  EXPECT_GT(saved.save.levelScore, 0);
+  EXPECT_EQ(saved.score, saved.save.levelScore) << "a new player's cash is this round's score";
+
+  driver.Send("button OK");
+  driver.Send("ticks 400");
+  driver.Send("expect-screen game");
+  const JsonValue next = driver.Table();
+  ASSERT_FALSE(next.IsNull()) << driver.Errors();
+  EXPECT_EQ(next["round"].Int(), 2);
+  EXPECT_EQ(next["roundOver"].Int(), 0);
+  EXPECT_EQ(next["roundScore"].Int(), 0);
+  driver.Send("shot " + ShotPath("4-next-round"));
+  driver.Table();
 }
 
 }  // namespace
