@@ -5,6 +5,7 @@
 #include "core/profile_prompts.h"
 #include "core/tutorial_dialog.h"
 #include "platform/game.h"
+#include "platform/menu.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "table/game_screen.h"
@@ -63,6 +64,8 @@ std::string TableJson() {
           ",\"stars\":" + Num(s.noOfStars) + ",\"starsNeeded\":" + Num(s.noOfStarsNeeded);
   json += ",\"hats\":" + Num(s.noOfChefHats) + ",\"roundOver\":" + Num(s.endRoundButtonClicked) +
           ",\"roundComplete\":" + Num(s.roundComplete) + ",\"outro\":" + Num(s.OutroAnimRunning() ? 1 : 0);
+  const ButtonPtr finish = s.Menu ? s.Menu->FindButton("FINISH") : nullptr;
+  json += ",\"finish\":" + Num(finish && finish->Clickable() ? 1 : 0);
   json += ",\"deckCount\":" + Num(level.deck->cards.Count()) +
           ",\"discardCount\":" + Num(level.discardPile->cards.Count()) + ",\"discardTop\":" + CardJson(s.DiscardTop());
   json += ",\"piles\":{\"deck\":" + PileJson(level.deck) + ",\"table\":" + PileJson(level.gameCardPile) +

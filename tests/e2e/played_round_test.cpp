@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/save_data.h"
 #include "driver_session.h"
@@ -22,7 +23,7 @@ std::string ShotPath(const std::string& name) {
 
 // Plays until the round is over; false when the driver stopped or the round never ended.
 bool PlayToTheEnd(DriverSession& driver) {
-  for (int step = 0; step < 400; ++step) {
+  for (int step = 0; step < 600; ++step) {
     JsonValue table = driver.Table();
     if (table.IsNull()) return false;
     if (table["roundOver"].Int()) return true;
@@ -41,19 +42,23 @@ bool PlayToTheEnd(DriverSession& driver) {
       driver.Send("click-card table " + std::to_string(index));
     else if (table["deckCount"].Int() > 0)
       driver.Send("click-card deck " + std::to_string(table["deckCount"].Int() - 1));
-    else
+    else if (table["finish"].Int())
       driver.Send("button FINISH");
+    else
+      driver.Send("ticks 20");  // FINISH comes once the deck's last card has landed
     driver.Send("ticks 2");
   }
   return false;
 }
 
-// Ticks until the dump names that dialog, closing tips on the way; its dump, null when it
-// never came.
-JsonValue WaitForDialog(DriverSession& driver, const std::string& name) {
+// Ticks until the dump names one of those dialogs, closing tips on the way; its dump, null
+// when none came.
+JsonValue WaitForDialog(DriverSession& driver, const std::vector<std::string>& names) {
   for (int i = 0; i < 120; ++i) {
     JsonValue dump = driver.Dump();
-    if (dump.IsNull() || dump["dialog"].string == name) return dump;
+    if (dump.IsNull()) return dump;
+    for (const std::string& name : names)
+      if (dump["dialog"].string == name) return dump;
     if (dump["dialog"].string == "tutorial") {
       driver.Send("ticks 80");
       driver.Send("key Escape");
@@ -97,7 +102,7 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
   driver.Send("shot " + ShotPath("2-scatter"));
 
   // The round's result: its dialog, with the stars flown in.
-  const JsonValue result = WaitForDialog(driver, "levelcomplete");
+  const JsonValue result = WaitForDialog(driver, {"levelcomplete"});
   ASSERT_FALSE(result.IsNull()) << driver.LastDump();
   driver.Send("ticks 700");
   driver.Send("shot " + ShotPath("3-result"));
@@ -129,3 +134,55 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
 }
 
 }  // namespace
+
+// From a fresh start: the name prompt, a new game in Casual, the map, level 1; its ten rounds
+// played out (a failed one replayed), the level-completed box, and back on the map with level 2
+// open.
+TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
+  DriverSession driver;
+  for (const char* line : {"ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
+                           "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
+                           "button 1", "ticks 300", "expect-screen game"})
+    driver.Send(line);
+  int rounds = 0, replays = 0;
+  for (; rounds < 20; ++rounds) {
+    ASSERT_TRUE(PlayToTheEnd(driver)) << driver.LastDump();
+    JsonValue shown = WaitForDialog(driver, {"levelcomplete", "levelcompleted", "roundfailed"});
+    ASSERT_FALSE(shown.IsNull()) << driver.LastDump();
+    if (shown["dialog"].string == "roundfailed") {
+      // The failure box first; the dialog's OK then replays the round.
+      ++replays;
+      driver.Send("shot " + ShotPath("5-round-failed"));
+      driver.Send("ticks 100");
+      driver.Send("button OK");
+      shown = WaitForDialog(driver, {"levelcomplete"});
+    }
+    if (shown["player"]["round"].Int() == 11) break;
+    driver.Send("ticks 300");
+    driver.Send("button OK");
+    driver.Send("ticks 400");
+    driver.Send("expect-screen game");
+  }
+  ASSERT_LT(rounds, 20) << "level 1 was never completed";
+  EXPECT_EQ(rounds + 1 - replays, 10);
+  // Level 1 completed for the first time: its box comes over the dialog.
+  const JsonValue box = WaitForDialog(driver, {"levelcompleted"});
+  ASSERT_FALSE(box.IsNull()) << driver.LastDump();
+  driver.Send("ticks 100");
+  driver.Send("shot " + ShotPath("6-level-completed"));
+  driver.Send("button OK");
+  const JsonValue back = WaitForDialog(driver, {"levelcomplete"});
+  ASSERT_FALSE(back.IsNull()) << driver.LastDump();
+  driver.Send("ticks 300");
+  driver.Send("shot " + ShotPath("7-level-result"));
+  driver.Send("button OK");
+  driver.Send("ticks 600");
+  driver.Send("expect-screen levelselect");
+  driver.Send("shot " + ShotPath("8-map"));
+  const JsonValue map = driver.Dump();
+  ASSERT_FALSE(map.IsNull()) << driver.Errors();
+  EXPECT_EQ(map["player"]["level"].Int(), 2);
+  EXPECT_EQ(map["player"]["unlocked"].Int(), 2);
+  const std::string markers = driver.LastDump();
+  EXPECT_NE(markers.find("{\"level\":2,\"x\":280,\"y\":662,\"state\":\"unlocked\"}"), std::string::npos) << markers;
+}
