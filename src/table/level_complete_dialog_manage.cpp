@@ -62,7 +62,10 @@ std::shared_ptr<TQuickDialogOK> TLevelCompleteDialog::CreateDialogOK(const std::
 
 std::shared_ptr<TQuickDialogOK> TLevelCompleteDialog::CreateFailedOK(const std::string& caption,
                                                                      const std::string& text, TImageFont* font) {
-  return ResultBox(caption, text, font, 5, 10);
+  // Our box's snowy top edge covers its first 30 pixels, where a caption 5 below the top would
+  // sit; the box's one line goes to its middle instead.
+  constexpr int kFailedCaptionY = 90;
+  return ResultBox(caption, text, font, kFailedCaptionY, 10);
 }
 
 int TLevelCompleteDialog::Manage() {

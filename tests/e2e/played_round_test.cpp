@@ -21,8 +21,9 @@ std::string ShotPath(const std::string& name) {
   return shots + "/played-" + name + ".png";
 }
 
-// Plays until the round is over; false when the driver stopped or the round never ended.
-bool PlayToTheEnd(DriverSession& driver) {
+// Plays until the round is over (with playCards false only the deck is drawn); false when the
+// driver stopped or the round never ended.
+bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
   for (int step = 0; step < 600; ++step) {
     JsonValue table = driver.Table();
     if (table.IsNull()) return false;
@@ -37,7 +38,7 @@ bool PlayToTheEnd(DriverSession& driver) {
     table = driver.Table();
     if (table.IsNull()) return false;
     if (table["roundOver"].Int() || table["tutorial"].Int() >= 0) continue;
-    const int index = LegalCard(table);
+    const int index = playCards ? LegalCard(table) : -1;
     if (index >= 0)
       driver.Send("click-card table " + std::to_string(index));
     else if (table["deckCount"].Int() > 0)
@@ -185,4 +186,43 @@ TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   EXPECT_EQ(map["player"]["unlocked"].Int(), 2);
   const std::string markers = driver.LastDump();
   EXPECT_NE(markers.find("{\"level\":2,\"x\":280,\"y\":662,\"state\":\"unlocked\"}"), std::string::npos) << markers;
+}
+
+// A round whose deck is drawn out without a play fails: the failure box, the dialog's OK now
+// reading RESTART beside SKIP, a skip declined and then confirmed, and the next round dealt.
+TEST(PlayedRound, ADrawnOutRoundFailsAndCanBeSkipped) {
+  DriverSession driver;
+  driver.Send("ticks 300");
+  driver.Send("start-round 3 4 1");
+  driver.Send("ticks 400");
+  ASSERT_TRUE(PlayToTheEnd(driver, false)) << driver.LastDump();
+  const JsonValue failed = WaitForDialog(driver, {"roundfailed"});
+  ASSERT_FALSE(failed.IsNull()) << driver.LastDump();
+  EXPECT_EQ(failed["table"]["roundComplete"].Int(), 0);
+  EXPECT_EQ(failed["player"]["round"].Int(), 4) << "a failed round does not advance";
+  driver.Send("ticks 100");
+  driver.Send("shot " + ShotPath("9-round-failed"));
+  driver.Send("button OK");
+  ASSERT_FALSE(WaitForDialog(driver, {"levelcomplete"}).IsNull()) << driver.LastDump();
+  driver.Send("ticks 300");
+  driver.Send("shot " + ShotPath("10-failed-result"));
+  driver.Send("button SKIP");
+  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).IsNull()) << driver.LastDump();
+  driver.Send("ticks 100");
+  driver.Send("shot " + ShotPath("11-skip-confirm"));
+  driver.Send("button No");
+  const JsonValue declined = WaitForDialog(driver, {"levelcomplete"});
+  ASSERT_FALSE(declined.IsNull()) << driver.LastDump();
+  EXPECT_EQ(declined["player"]["round"].Int(), 4);
+  driver.Send("ticks 100");
+  driver.Send("button SKIP");
+  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).IsNull()) << driver.LastDump();
+  driver.Send("ticks 100");
+  driver.Send("button Yes");
+  driver.Send("ticks 500");
+  driver.Send("expect-screen game");
+  const JsonValue next = driver.Dump();
+  ASSERT_FALSE(next.IsNull()) << driver.Errors();
+  EXPECT_EQ(next["table"]["round"].Int(), 5) << "skipped on to the next round";
+  EXPECT_EQ(next["table"]["roundOver"].Int(), 0);
 }
