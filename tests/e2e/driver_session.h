@@ -52,6 +52,12 @@ class DriverSession {
     std::fputs((line + "\n").c_str(), in_);
     std::fflush(in_);
   }
+  // Input is ignored while a pop-up fades in; Esc closes it once it is up.
+  void CloseTip() {
+    Send("ticks 80");
+    Send("key Escape");
+    Send("ticks 80");
+  }
   // A fresh dump; null (and a failure naming the driver's error) when the driver stopped.
   JsonValue Dump() {
     Send("dump");

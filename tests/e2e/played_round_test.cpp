@@ -29,9 +29,7 @@ bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
     if (table.IsNull()) return false;
     if (table["roundOver"].Int()) return true;
     if (table["tutorial"].Int() >= 0) {
-      driver.Send("ticks 80");
-      driver.Send("key Escape");
-      driver.Send("ticks 80");
+      driver.CloseTip();
       continue;
     }
     driver.Send("wait-table 3000");

@@ -35,10 +35,7 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
     table = driver.Table();
     ASSERT_FALSE(table.IsNull());
     if (table["tutorial"].Int() >= 0) {
-      // Input is ignored while a pop-up fades in; Esc closes it once it is up.
-      driver.Send("ticks 80");
-      driver.Send("key Escape");
-      driver.Send("ticks 80");
+      driver.CloseTip();
       continue;
     }
     driver.Send("wait-table 3000");

@@ -71,5 +71,4 @@ class AchievementTest : public GameUi {
   }
   TSaveData& save() { return table.Player.SaveData; }
   // Debug-log lines written while `action` runs.
-  static std::vector<std::string> LogLinesOf(const std::function<void()>& action);
 };

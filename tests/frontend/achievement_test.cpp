@@ -8,20 +8,8 @@
 #include "core/debug_log.h"
 #include "platform/errors.h"
 #include "platform/strings.h"
+#include "support/debug_log_lines.h"
 
-std::vector<std::string> AchievementTest::LogLinesOf(const std::function<void()>& action) {
-  LogEnabled = 1;
-  testing::internal::CaptureStdout();
-  action();
-  const std::string out = testing::internal::GetCapturedStdout();
-  LogEnabled = 0;
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(out)) {
-    const size_t blank = line.find(' ');
-    if (StartsWith(line, "DebugLog:") && blank != std::string::npos) lines.push_back(line.substr(blank + 1));
-  }
-  return lines;
-}
 
 namespace {
 
@@ -157,7 +145,7 @@ TEST_F(AchievementTest, IdsOutsideTheSaveDataOrGivenTwiceAreSkippedWithALogLine)
   WriteFile(Element(-1, "PERFORM", 0, "COMBO") + Element(21, "PERFORM", 0, "COMBO") +
             Element(5, "PERFORM", 0, "COMBO", "T1") + Element(5, "PERFORM", 0, "COMBO", "T2") +
             Element(20, "PERFORM", 0, "COMBO", "T3"));
-  const auto lines = LogLinesOf([] { TAchievement::Load(); });
+  const auto lines = DebugLogLinesOf([] { TAchievement::Load(); });
   std::vector<std::pair<int, std::string>> loaded;
   for (const auto& a : *TAchievement::list) loaded.emplace_back(a->index, a->achievementTitle);
   EXPECT_EQ(loaded, (std::vector<std::pair<int, std::string>>{{5, "Goal 1"}, {20, "Goal 3"}}));
@@ -172,7 +160,7 @@ TEST_F(AchievementTest, IdsOutsideTheSaveDataOrGivenTwiceAreSkippedWithALogLine)
 
 TEST_F(AchievementTest, TheLoadLogsEachAchievementWithItsAmount) {
   WriteFile(Element(3, "PERFORM", 8, "COMBO", "T4"));
-  const auto lines = LogLinesOf([] { TAchievement::Load(); });
+  const auto lines = DebugLogLinesOf([] { TAchievement::Load(); });
   EXPECT_EQ(lines, (std::vector<std::string>{"LOADING Acheivement DATA", ">>>>>>>> Achievement created : Goal 4 amount 8"}));
 }
 

@@ -13,6 +13,7 @@
 #include "table/discard_pile.h"
 #include "table/game_card_pile.h"
 #include "table_fixture.h"
+#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ TEST_F(Cards, AWildCardLeavingTheScreenFillsTheFirstFreeTokenPlace) {
     pile->PutCard(wild);
     wild->deleteWhenOffScreen = 1;
     wild->y = ScreenHeight + 200;
-    const std::vector<std::string> log = LogLinesOf([&] { wild->Manage(0); });
+    const std::vector<std::string> log = DebugLogLinesOf([&] { wild->Manage(0); });
     EXPECT_EQ(pile->cards.Count(), 0);
     EXPECT_NE(std::find(log.begin(), log.end(), "add wild card"), log.end());
     for (int i = 0; i < 5; ++i) {

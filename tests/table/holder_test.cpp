@@ -15,6 +15,7 @@
 #include "table/level.h"
 #include "table/moving_card_pile.h"
 #include "table_fixture.h"
+#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(Piles, GetCardCountsFromOneAndLogsAMiss) {
   for (const CardPtr& card : Named("ABC")) pile->PutCard(card);
   EXPECT_EQ(pile->GetCard(1)->value, 'A');
   EXPECT_EQ(pile->GetCard(3)->value, 'C');
-  const auto log = LogLinesOf([&] {
+  const auto log = DebugLogLinesOf([&] {
     EXPECT_FALSE(pile->GetCard(0));
     EXPECT_FALSE(pile->GetCard(4));
     EXPECT_FALSE(pile->PullCard(4));
@@ -196,7 +197,7 @@ TEST_F(Piles, AShuffleDrawsKeysUpToTwiceTheCountAndSortsThemWithTheTieRule) {
 
 TEST_F(Piles, TheDeckFansItsBottomSevenCardsToTheLeft) {
   auto deck = TDeck::Create(face, back);
-  const auto log = LogLinesOf([&] { deck->SetPosition(464, 675); });
+  const auto log = DebugLogLinesOf([&] { deck->SetPosition(464, 675); });
   EXPECT_EQ(log, (std::vector<std::string>{"setting deck pos 464,675"}));
   int i = 0;
   for (const CardPtr& card : deck->cards) {
@@ -476,7 +477,7 @@ TEST_F(Landing, OnTheDiscardPileFoundCardsAreAnnounced) {
     card->showpick = c.showpick;
     card->specialCard = c.specialCard;
     card->chefHat = c.chefHat;
-    const auto log = LogLinesOf([&] { discard->Manage(); });
+    const auto log = DebugLogLinesOf([&] { discard->Manage(); });
     EXPECT_EQ(screen.calls, c.calls) << c.what;
     EXPECT_EQ(screen.removeDiscardCard, c.removeDiscardCard) << c.what;
     EXPECT_EQ(SoundEvents("play", "foundCard"), c.foundSounds) << c.what;

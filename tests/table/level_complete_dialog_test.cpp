@@ -12,6 +12,7 @@
 #include "level_complete_fixture.h"
 #include "platform/game.h"
 #include "platform/menu.h"
+#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(LevelCompleteTest, TesterModeOkActsOnce) {
   screen().testMode = 1;
   TLevelCompleteDialog& d = StartDialog(true, 2);
   d.CreateDialog = 0;  // no level-completed box in the way
-  const std::vector<std::string> log = LogOf([&] {
+  const std::vector<std::string> log = DebugLogLinesOf([&] {
     d.RestartRound();
     TickUntilClosed();
   });
@@ -246,7 +247,7 @@ TEST_F(LevelCompleteTest, TesterModeOkActsOnce) {
   screen().testMode = 1;
   TLevelCompleteDialog& tested = StartDialog(false, 0);
   tested.CreateDialog = 0;
-  const std::vector<std::string> closing = LogOf([&] { TickUntilClosed(); });
+  const std::vector<std::string> closing = DebugLogLinesOf([&] { TickUntilClosed(); });
   EXPECT_EQ(Count(closing, "OK CLICKED!"), 1);
   EXPECT_EQ(Count(closing, "Gamescreen - MoveScreen"), 1);
   EXPECT_EQ(tested.CloseResult, 1);

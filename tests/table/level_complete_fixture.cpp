@@ -34,20 +34,6 @@ int LevelCompleteTest::TickUntilClosed(bool draw) {
   return -1;
 }
 
-std::vector<std::string> LevelCompleteTest::LogOf(const std::function<void()>& action) {
-  LogEnabled = 1;
-  testing::internal::CaptureStdout();
-  action();
-  const std::string out = testing::internal::GetCapturedStdout();
-  LogEnabled = 0;
-  // Each line is "DebugLog:" + time + " " + message.
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(out)) {
-    const size_t blank = line.find(' ');
-    if (line.rfind("DebugLog:", 0) == 0 && blank != std::string::npos) lines.push_back(line.substr(blank + 1));
-  }
-  return lines;
-}
 
 int LevelCompleteTest::Count(const std::vector<std::string>& lines, const std::string& message) {
   int n = 0;

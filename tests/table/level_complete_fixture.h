@@ -23,8 +23,6 @@ class LevelCompleteTest : public GameScreenTest {
   TLevelCompleteDialog& StartDialog(bool won, int stars);
   // Ticks the table until its dialog has gone (at most 500); the ticks taken.
   int TickUntilClosed(bool draw = false);
-  // The debug log's messages written during `action`.
-  std::vector<std::string> LogOf(const std::function<void()>& action);
   static int Count(const std::vector<std::string>& lines, const std::string& message);
 
   TLevelCompleteDialog& dialog() { return *screen().levelCompleteDialog; }

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "table/level.h"
 #include "table_fixture.h"
+#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST_F(Levels, TheReaderTakesAnyRootCaseAndSlotNameButOnlyExactChildren) {
 
 TEST_F(Levels, AWrongRootIsFatalOnlyWhileTheGameScreenIsCurrent) {
   Write("notalevel", Layout(Slots(3), "layout"));
-  const auto log = LogLinesOf([&] { level->LoadLevel("notalevel"); });
+  const auto log = DebugLogLinesOf([&] { level->LoadLevel("notalevel"); });
   EXPECT_NE(std::find(log.begin(), log.end(), "Not a level file!"), log.end());
   EXPECT_EQ(level->gameCardPile->cards.Count(), 0);
   EXPECT_EQ(level->deck->cards.Count(), 52);
@@ -255,7 +256,7 @@ TEST_F(Levels, AWrongRootIsFatalOnlyWhileTheGameScreenIsCurrent) {
 
 TEST_F(Levels, AMissingLayoutFallsBackToFivePeaksAndAMissingFallbackIsAnError) {
   Write("5peaks", Layout(Slots(5)));
-  const auto log = LogLinesOf([&] { level->LoadLevel("9-9"); });
+  const auto log = DebugLogLinesOf([&] { level->LoadLevel("9-9"); });
   const std::string missing = h.home() + "/data/levels/9-9.xml";
   EXPECT_NE(std::find(log.begin(), log.end(), "!!!!!!!!!!!!Can not load level " + missing), log.end());
   EXPECT_EQ(log.front(), "Trying to load level 9-9");

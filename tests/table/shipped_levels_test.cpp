@@ -8,6 +8,7 @@
 #include "platform/xml.h"
 #include "table/level.h"
 #include "table_fixture.h"
+#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(ShippedLevels, EveryLayoutLoadsDealsAndLeavesACardToPlay) {
     screen.level = level;
     std::vector<std::string> log;
     try {
-      log = LogLinesOf([&] { level->LoadLevel(name); });
+      log = DebugLogLinesOf([&] { level->LoadLevel(name); });
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
       continue;

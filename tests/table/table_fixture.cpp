@@ -131,23 +131,3 @@ int TableTest::SoundEvents(const std::string& op, const std::string& sound) cons
   return n;
 }
 
-std::vector<std::string> TableTest::LogLinesOf(const std::function<void()>& action) const {
-  LogEnabled = 1;
-  testing::internal::CaptureStdout();
-  try {
-    action();
-  } catch (...) {
-    testing::internal::GetCapturedStdout();
-    LogEnabled = 0;
-    throw;
-  }
-  const std::string out = testing::internal::GetCapturedStdout();
-  LogEnabled = 0;
-  // Each line is "DebugLog:" + time + " " + text; the text follows the first blank.
-  std::vector<std::string> lines;
-  for (const std::string& line : SplitLines(out)) {
-    const size_t blank = line.find(' ');
-    if (StartsWith(line, "DebugLog:") && blank != std::string::npos) lines.push_back(line.substr(blank + 1));
-  }
-  return lines;
-}

@@ -41,7 +41,6 @@ class TableTest : public ::testing::Test {
   CardPtr TableCard(float x, float y, int z);
   // Calls of `op` ("play" ...) on the named sound.
   int SoundEvents(const std::string& op, const std::string& sound) const;
-  std::vector<std::string> LogLinesOf(const std::function<void()>& action) const;
 
   HeadlessGame h;
   TImageBank bank{""};
