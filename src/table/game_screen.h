@@ -8,8 +8,11 @@
 // rules (game_screen_rules.cpp), the tick (game_screen_tick.cpp), clicks
 // (game_screen_input.cpp), drawing (game_screen_draw.cpp), scoring and the star bar
 // (game_screen_scoring.cpp), coin and hat flights (game_screen_flights.cpp), pointer items and
-// blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), and the calls into the parts of
-// the game that are not built yet (game_screen_pending.cpp).
+// blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), the round's
+// end (game_screen_round_end.cpp, game_screen_end_effects.cpp), the level-complete dialog
+// and the move on (game_screen_level_complete.cpp), achievements
+// (game_screen_achievements.cpp), and the calls into the parts of the game that are not built
+// yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
@@ -266,78 +269,83 @@ class TGameScreen : public TScreen {
   void SetButtonAlphas(float alpha, bool withFinish);
   void FadeCardsIn();
 
-  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
-  int CreateStoryDialog(int level, int round);
-  void CreateLevelCompleteDialog();
-  int LevelCompleteDialogActive() const;
-  void KillLevelCompleteDialog();
-  void LoadAchievements();
-  void DropWildCardTokens();
-  void OpenInGameMenu();
-  void PointInGameMenuHere();
-  void MoveSnow();
-  void StartStoryDialog();
-  int ManageAchievementDialog();
-  int ManageStoryDialog();
-  int ManageLevelCompleteDialog();
-  void StartLevelCompleteDialog();
-  int MiniStarsUpdate();
-  int CheckScatter();
-  int ManageWildCards();
-  int LevelCheck();
-  int NextLevel();
-  int NextLevelManage();
-  // The round's end (game_screen_round_end.cpp).
-  void FillBarAndTakeHats();
-  void EndClearedRound();
-  void CountPerfectRound();
-  void SettleStarBar();
-  void AddOutroSnowflake();
-  int StoryDialogActive() const;
-  void FadeSlotTipsOut();
-  void UpdateStarBar();
-  void UpdateWildCardTokens();
-  int RevealCards();
-  void ManageAchievements();
-  void SparkleTrail(TParticleList& list);
-  int RemoveTheDiscardCard();
-  void UseHeldItemOn(const CardPtr& card);
-  int CheckChefhat(const CardPtr& card);
-  void FlyPeakCoin(const CardPtr& card);
-  void ScorePlay(const CardPtr& card, const CardPtr& top);
-  int PlayCardMovementSound();
-  void CountRun();
-  int AddItemToMouse(const CardPtr& card);
-  void HideSlots();
-  void FadeSlotsOut();
-  void FadeSlotsIn();
-  void ClearAchievementPopups();
-  void DrawSnow();
-  void DrawInventory();
-  int DrawBar();
-  void DrawWildCardTokens();
   // Scoring and the star bar (game_screen_scoring.cpp).
+  void ScorePlay(const CardPtr& card, const CardPtr& top);
+  void CountRun();
   int CalcBonus();
+  int PlayCardMovementSound();
   int CheckBarAmount(float meter, float starX) const;
   int StarLocationEffect();
+  int MiniStarsUpdate();
+  void UpdateStarBar();
+  int DrawBar();
   int CreateStarBarParticle(float x, float y);
   // The coin and hat flights (game_screen_flights.cpp): a particle in coinParticles from the
   // card to the layout picture `counter`, null when the layout has none.
   ParticlePtr FlyToCounter(const CardPtr& card, const ImagePtr& image, const std::string& counter, float speed,
                            float endScale);
+  void FlyPeakCoin(const CardPtr& card);
+  int CheckChefhat(const CardPtr& card);
   int CoinCollected(TParticle& p);
   int HatCollected(TParticle& p);
   // Pointer items and blockers (game_screen_blockers.cpp).
+  int AddItemToMouse(const CardPtr& card);
+  void UseHeldItemOn(const CardPtr& card);
   int SetMouseIcon();
   int ResetMouseItem();
   int RemoveBlocker(const CardPtr& card, const SoundPtr& sound);
   void DropUnusableItem();
-  void DrawInventoryTips();
-  void DrawAchievementPopups();
-  void DrawDialogs();
+  // Sparkle trails (game_screen_trails.cpp).
+  void SparkleTrail(TParticleList& list);
+  // The round's end (game_screen_round_end.cpp, game_screen_end_effects.cpp).
+  int LevelCheck();
+  int NextLevel();
+  int NextLevelManage();
+  void FillBarAndTakeHats();
+  void EndClearedRound();
+  void CountPerfectRound();
+  void SettleStarBar();
+  void AddOutroSnowflake();
+  // The level-complete dialog (game_screen_level_complete.cpp).
+  void CreateLevelCompleteDialog();
+  int LevelCompleteDialogActive() const;
+  void StartLevelCompleteDialog();
+  int ManageLevelCompleteDialog();
+  void KillLevelCompleteDialog();
   void DrawLevelCompleteDialog();
+  // Achievements (game_screen_achievements.cpp).
+  void LoadAchievements();
+  void ManageAchievements();
+  int ManageAchievementDialog();
+  void ClearAchievementPopups();
+  void DrawAchievementPopups();
   void DrawAchievementDialog();
+  // Drawing (game_screen_draw.cpp).
+  void DrawDialogs();
+
+  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  int CreateStoryDialog(int level, int round);
+  void StartStoryDialog();
+  int ManageStoryDialog();
+  int StoryDialogActive() const;
   void DrawStoryDialog();
+  void OpenInGameMenu();
+  void PointInGameMenuHere();
+  void MoveSnow();
+  void DrawSnow();
+  int CheckScatter();
+  int RevealCards();
+  int ManageWildCards();
+  void UpdateWildCardTokens();
+  void DropWildCardTokens();
+  void DrawWildCardTokens();
+  int RemoveTheDiscardCard();
+  void HideSlots();
+  void FadeSlotsOut();
+  void FadeSlotsIn();
+  void FadeSlotTipsOut();
+  void DrawInventory();
+  void DrawInventoryTips();
 };
 
 // The snowflakes' motion at a successful round end: they fall and wobble about their centre.
