@@ -18,9 +18,10 @@ TImageFont* FontOrDefault(TImageFont* font) {
 
 void DrawTextShadowed(const std::string& text, float x, float y, int alignment, const TColor& colour,
                       const std::optional<TShadow>& shadow, float alpha) {
+  // The shadow fades with its text: a label faded out leaves no dark copy behind.
   if (shadow) {
     SetColor(0, 0, 0);
-    SetAlpha(shadow->alpha * alpha);
+    SetAlpha(shadow->alpha * colour.alpha * alpha);
     DrawTextAligned(text, x + shadow->x, y + shadow->y, alignment, 1);
   }
   SetColor(colour.r, colour.g, colour.b);

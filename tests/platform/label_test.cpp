@@ -54,7 +54,8 @@ TEST_F(LabelTest, DrawPlacesLinesAtTheGapCentredVerticallyWithTheShadowFirst) {
     EXPECT_EQ(shadow.r, 0);
     EXPECT_FLOAT_EQ(shadow.x, 107);
     EXPECT_FLOAT_EQ(shadow.y, tops[line] + 3);
-    EXPECT_FLOAT_EQ(shadow.alpha, 0.5f * 0.5f * 0.5f);
+    // The shadow fades with the text's own alpha too.
+    EXPECT_FLOAT_EQ(shadow.alpha, 0.5f * 0.8f * 0.5f * 0.5f);
     EXPECT_EQ(text.r, 10);
     EXPECT_FLOAT_EQ(text.x, 105);
     EXPECT_FLOAT_EQ(text.y, tops[line]);
