@@ -47,13 +47,7 @@ int TAchievementDialog::Manage() {
   if (Alpha < 1) Game.FlushInput();
   if (!TDialog::Manage()) return 0;
   if (!TakesInput()) return 0;
-  if (Game.ConsumeKeyHit(VK_ESCAPE)) {
-    // A key close sounds like the button it stands for.
-    ClickSound();
-    Close(1);
-  } else if (Menu->Clicked("ok")) {
-    Close(1);
-  }
+  if (Game.ConsumeKeyHit(VK_ESCAPE) || Menu->Clicked("ok")) Close(1);
   return 0;
 }
 

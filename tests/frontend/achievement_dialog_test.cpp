@@ -103,6 +103,28 @@ TEST_F(AchievementDialogTest, EscOrOkCloseItWithOneAndClicksDuringTheFadeInAreLo
   }
 }
 
+// Only the button clicks: Esc closes the list without the button's sound.
+TEST_F(AchievementDialogTest, OnlyTheOkButtonClicksAsItCloses) {
+  WriteFile(Element(0, "PERFORM", 8, "COMBO"));
+  for (const bool byKey : {true, false}) {
+    OpenAndSettle();
+    const ButtonPtr ok = dialog->Menu->FindButton("ok");
+    ASSERT_TRUE(ok && ok->ClickSound);
+    Audio.Events.clear();
+    if (byKey) {
+      Press(VK_ESCAPE);
+    } else {
+      ClickOn(*ok);
+    }
+    TickUntil([&] { return dialog->Manage(), dialog->CloseResult != 0 ? 1 : 0; });
+    Game.Keys.Release(VK_ESCAPE);
+    int clicks = 0;
+    for (const SoundEvent& e : Audio.Events)
+      if (e.op == "play" && e.name == ok->ClickSound->name) ++clicks;
+    EXPECT_EQ(clicks, byKey ? 0 : 1) << (byKey ? "Esc" : "ok");
+  }
+}
+
 TEST_F(AchievementDialogTest, TheTableShowsItStyledAndStarted) {
   WriteFile(Element(0, "PERFORM", 8, "COMBO"));
   table.showAchievementDialog();
