@@ -1,13 +1,16 @@
 // The round's end on a dealt table: the banner and sound of each road, the cards' end effects,
 // the deck paying for its cards at a won end, the perfect round counted once, the stars
-// credited to the level, the snow of a won end, and free play dealing again.
+// credited to the level, the snow of a won end, each road's log lines, and free play dealing again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game_screen_fixture.h"
 #include "platform/game.h"
 #include "platform/sound.h"
+#include "support/debug_log_lines.h"
 #include "table/level.h"
 
 namespace {
@@ -109,6 +112,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishRoad,
                                            FinishCase{"hat left", 1, true, 0},
                                            FinishCase{"too few stars", 0, false, 0}),
                          [](const ::testing::TestParamInfo<FinishCase>& info) { return std::to_string(info.index); });
+
+struct LogCase {
+  const char* name;
+  int tableCards;
+  int hatsLeft;
+  std::vector<std::string> lines;  // in this order, among the round's others
+};
+
+class EndLog : public EndEffects, public ::testing::WithParamInterface<LogCase> {};
+
+// Each road's own lines, from the round's end to the level-complete dialog.
+TEST_P(EndLog, EachRoadLogsItsSteps) {
+  const LogCase& c = GetParam();
+  PlayRound(c.tableCards, 3);
+  screen().noOfChefHats = c.hatsLeft;
+  screen().noOfStarsNeeded = 0;
+  const auto lines = DebugLogLinesOf([&] {
+    if (c.tableCards > 0) Finish();
+    TickThroughOutro();
+  });
+  auto at = lines.begin();
+  for (const std::string& line : c.lines) {
+    at = std::find(at, lines.end(), line);
+    ASSERT_NE(at, lines.end()) << c.name << ": " << line;
+  }
+  for (const char* other : {"FAILED LEVEL EFFECT STARTING...", "PERFECT! = 1", "delayTimer=21"}) {
+    if (std::find(c.lines.begin(), c.lines.end(), other) == c.lines.end()) {
+      EXPECT_EQ(std::find(lines.begin(), lines.end(), other), lines.end()) << c.name << ": " << other;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndLog,
+    ::testing::Values(LogCase{"cleared table", 0, 0, {"delayTimer=21", "PERFECT! = 1", "levelCompleteDialog.Start()..."}},
+                      LogCase{"finish, won", 1, 0, {"delayTimer=21", "levelCompleteDialog.Start()..."}},
+                      LogCase{"finish, lost", 1, 1, {"FAILED LEVEL EFFECT STARTING...", "levelCompleteDialog.Start()..."}}),
+    [](const ::testing::TestParamInfo<LogCase>& info) { return std::to_string(info.index); });
 
 TEST_F(EndEffects, WonEndScattersTheDeckTopCardFirstPayingTenPointsEach) {
   PlayRound(1, 4);
