@@ -76,8 +76,6 @@ void TAchievementDialog::Draw() {
   SetColor(255, 255, 255);
 }
 
-void TAchievementDialog::ClickSound() const { TDialog::ClickSound("ok"); }
-
 std::shared_ptr<TAchievementDialog> ShowAchievementDialog() {
   auto dialog = TAchievementDialog::Create();
   dialog->DrawHighlight = 0;

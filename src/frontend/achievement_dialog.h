@@ -16,8 +16,6 @@ class TAchievementDialog : public TDialog {
   // Always 0: Esc or "ok" close it with 1, which the owner reads in CloseResult.
   int Manage() override;
   void Draw() override;
-  // The click of the "ok" button.
-  void ClickSound() const;
 
   ImagePtr textImage;  // the heading
 };
