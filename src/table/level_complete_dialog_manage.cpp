@@ -136,7 +136,9 @@ void TLevelCompleteDialog::OpenResultBox() {
 
 int TLevelCompleteDialog::ManageSubDialogs() {
   const auto closed = [this] {
-    Disabled = 0;
+    // The tutorial and a result box can open together: while one is still up the dialog
+    // stays switched off under it, or Enter would go to its OK instead of the box's.
+    Disabled = TutorialDialog || DialogOK || FailedDialogOK ? 1 : 0;
     Menu->ManageNoSound(OffsetX, OffsetY);
   };
   if (DialogPowerUpSelect) {

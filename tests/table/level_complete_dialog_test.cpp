@@ -12,6 +12,7 @@
 #include "level_complete_fixture.h"
 #include "platform/game.h"
 #include "platform/menu.h"
+#include "platform/profile.h"
 #include "support/debug_log_lines.h"
 
 namespace {
@@ -169,6 +170,41 @@ TEST_F(LevelCompleteTest, TheResultBoxOpensForAFirstCompletionAndForAFailure) {
   ASSERT_TRUE(failed.FailedDialogOK);
   EXPECT_EQ(failed.FailedDialogOK->Caption->Text, Text.Find("DIDNT_COMPLETE_LEVEL"));
   EXPECT_FALSE(failed.DialogOK);
+}
+
+// A player's first round end opens the tutorial together with the round's box; once the
+// tutorial is closed the box still owns the keys, so Enter closes it and nothing beneath.
+TEST_F(LevelCompleteTest, TheBoxUnderTheTutorialKeepsTheKeysOnceTheTutorialHasGone) {
+  const auto pressEnter = [this] {
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+  };
+  for (const bool won : {true, false}) {
+    Deal(2, 10);
+    player().Unlocked = 2;
+    save().tutorial = 1;
+    Game.CurrentProfile->HintsShown[10] = 0;
+    TLevelCompleteDialog& d = StartDialog(won, 2);
+    h.Ticks(1);
+    ASSERT_TRUE(d.TutorialDialog) << won;
+    const auto box = [&] { return won ? d.DialogOK : d.FailedDialogOK; };
+    ASSERT_TRUE(box()) << won;
+    h.Ticks(80);
+    pressEnter();
+    h.Ticks(60);
+    ASSERT_FALSE(d.TutorialDialog) << won;
+    ASSERT_TRUE(box()) << won;
+    EXPECT_EQ(d.Disabled, 1) << won << ": the box is still up";
+    h.Ticks(80);  // the box's own fade-in, held while the tutorial was up
+    pressEnter();
+    h.Ticks(80);
+    EXPECT_FALSE(box()) << won << ": Enter closed the box";
+    EXPECT_EQ(d.Disabled, 0) << won;
+    EXPECT_TRUE(d.Active) << won << ": the dialog waits for its own OK";
+    EXPECT_EQ(save().round, won ? 11 : 10) << won;
+    screen().Kill();
+  }
 }
 
 TEST_F(LevelCompleteTest, DecliningTheSkipLeavesEverythingAsItWas) {
