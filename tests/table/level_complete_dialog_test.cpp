@@ -289,6 +289,33 @@ TEST_F(LevelCompleteTest, TesterModeOkActsOnce) {
   EXPECT_EQ(tested.CloseResult, 1);
 }
 
+// Enter answers "yes" on either confirmation; the dialog beneath must not take the key first.
+TEST_F(LevelCompleteTest, EnterConfirmsTheReplayAndTheSkip) {
+  struct Case {
+    bool won;
+    const char* button;
+    int round, restart;
+  };
+  const Case cases[] = {{true, "RESTART", 3, 1}, {false, "SKIP", 4, 0}};
+  for (const Case& c : cases) {
+    TLevelCompleteDialog& d = EndRound({1, 3, c.won, 1});
+    h.Ticks(70);
+    if (d.FailedDialogOK) d.FailedDialogOK->OKClick();
+    h.Ticks(70);
+    Press(d, c.button);
+    ASSERT_TRUE(d.DialogYesNo) << c.button;
+    h.Ticks(70);
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+    EXPECT_EQ(d.Transitioning, 2) << c.button << ": confirmed, the dialog is on its way out";
+    TickUntilClosed();
+    EXPECT_EQ(save().round, c.round) << c.button;
+    EXPECT_EQ(d.restart, c.restart) << c.button;
+    screen().Kill();
+  }
+}
+
 TEST_F(LevelCompleteTest, ButtonsAreDeadFromTheFirstClose) {
   TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
   for (const char* action : {"SHOP", "ITEMS"}) d.Menu->AddNew("button1", "button1MO", action);
