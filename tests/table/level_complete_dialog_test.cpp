@@ -172,37 +172,47 @@ TEST_F(LevelCompleteTest, TheResultBoxOpensForAFirstCompletionAndForAFailure) {
   EXPECT_FALSE(failed.DialogOK);
 }
 
-// A player's first round end opens the tutorial together with the round's box; once the
-// tutorial is closed the box still owns the keys, so Enter closes it and nothing beneath.
-TEST_F(LevelCompleteTest, TheBoxUnderTheTutorialKeepsTheKeysOnceTheTutorialHasGone) {
+// A player's first round end opens the tutorial over the dialog, with the round's box when
+// there is one. Each takes Enter in turn while it is up; nothing beneath takes it first.
+TEST_F(LevelCompleteTest, TheTutorialAndTheBoxUnderItEachTakeEnter) {
+  enum Box { kNoBox, kCompleted, kFailed };
+  struct Case {
+    int round;
+    bool won;
+    Box box;
+  };
+  const Case cases[] = {{3, true, kNoBox}, {10, true, kCompleted}, {10, false, kFailed}};
   const auto pressEnter = [this] {
     Game.Keys.Press(VK_RETURN, false);
     h.Ticks(1);
     Game.Keys.Release(VK_RETURN);
   };
-  for (const bool won : {true, false}) {
-    Deal(2, 10);
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.round) + (c.won ? " won" : " failed");
+    Deal(2, c.round);
     player().Unlocked = 2;
     save().tutorial = 1;
     Game.CurrentProfile->HintsShown[10] = 0;
-    TLevelCompleteDialog& d = StartDialog(won, 2);
+    TLevelCompleteDialog& d = StartDialog(c.won, 2);
+    const auto box = [&] { return c.box == kCompleted ? d.DialogOK : d.FailedDialogOK; };
     h.Ticks(1);
-    ASSERT_TRUE(d.TutorialDialog) << won;
-    const auto box = [&] { return won ? d.DialogOK : d.FailedDialogOK; };
-    ASSERT_TRUE(box()) << won;
+    ASSERT_TRUE(d.TutorialDialog) << name;
+    EXPECT_EQ(d.Disabled, 1) << name << ": the tutorial is up";
     h.Ticks(80);
     pressEnter();
     h.Ticks(60);
-    ASSERT_FALSE(d.TutorialDialog) << won;
-    ASSERT_TRUE(box()) << won;
-    EXPECT_EQ(d.Disabled, 1) << won << ": the box is still up";
-    h.Ticks(80);  // the box's own fade-in, held while the tutorial was up
-    pressEnter();
-    h.Ticks(80);
-    EXPECT_FALSE(box()) << won << ": Enter closed the box";
-    EXPECT_EQ(d.Disabled, 0) << won;
-    EXPECT_TRUE(d.Active) << won << ": the dialog waits for its own OK";
-    EXPECT_EQ(save().round, won ? 11 : 10) << won;
+    EXPECT_FALSE(d.TutorialDialog) << name << ": Enter closed the tutorial";
+    EXPECT_EQ(d.Disabled, c.box == kNoBox ? 0 : 1) << name;
+    if (c.box != kNoBox) {
+      ASSERT_TRUE(box()) << name;
+      h.Ticks(80);  // the box's own fade-in, held while the tutorial was up
+      pressEnter();
+      h.Ticks(80);
+      EXPECT_FALSE(box()) << name << ": Enter closed the box";
+      EXPECT_EQ(d.Disabled, 0) << name;
+    }
+    EXPECT_TRUE(d.Active) << name << ": the dialog waits for its own OK";
+    EXPECT_EQ(save().round, c.won ? c.round + 1 : c.round) << name;
     screen().Kill();
   }
 }
