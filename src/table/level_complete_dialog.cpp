@@ -144,7 +144,10 @@ void TLevelCompleteDialog::Start() {
 void TLevelCompleteDialog::ShowTutorial(int number) {
   if (TutorialDialog) return;
   TutorialDialog = ShowTutorialOnce(number, "", "", 0);
-  if (TutorialDialog) Game.FixedRateLogic.Init();
+  if (!TutorialDialog) return;
+  Game.FixedRateLogic.Init();
+  // Switched off under the tip, or its menu would take the Enter that closes the tip.
+  Disabled = 1;
 }
 
 void TLevelCompleteDialog::Kill() {

@@ -136,7 +136,9 @@ void TLevelCompleteDialog::OpenResultBox() {
 
 int TLevelCompleteDialog::ManageSubDialogs() {
   const auto closed = [this] {
-    Disabled = 0;
+    // The tutorial and a result box can open together: while one is still up the dialog
+    // stays switched off under it, or Enter would go to its OK instead of the box's.
+    Disabled = TutorialDialog || DialogOK || FailedDialogOK ? 1 : 0;
     Menu->ManageNoSound(OffsetX, OffsetY);
   };
   if (DialogPowerUpSelect) {
@@ -199,7 +201,6 @@ void TLevelCompleteDialog::ManageButtons() {
     DialogYesNo = AskFirst(Text.Find("WARN_SKIP"), Text.Find("CONFIRM_SKIP"), "", &TLevelCompleteDialog::SkipRound);
     DialogYesNo->CaptionOffsetY += kSkipTextDrop;
     if (DialogYesNo->Header) DialogYesNo->Header->Y += kSkipTextDrop;
-    Disabled = 1;
   }
 }
 
@@ -211,6 +212,9 @@ std::shared_ptr<TMyDialogYesNo> TLevelCompleteDialog::AskFirst(const std::string
   ask->YesFunc = yes;
   ask->SetTransitions(250, 150, 0.5f, 1, SLIDE_NONE, SLIDE_NONE);
   ask->SetShadow(0, 0, 0, 0);
+  // Both confirmations switch the dialog off: its menu, managed first, would take the Enter
+  // meant for the confirmation's "yes".
+  Disabled = 1;
   return ask;
 }
 

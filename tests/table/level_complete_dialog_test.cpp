@@ -12,6 +12,7 @@
 #include "level_complete_fixture.h"
 #include "platform/game.h"
 #include "platform/menu.h"
+#include "platform/profile.h"
 #include "support/debug_log_lines.h"
 
 namespace {
@@ -171,6 +172,51 @@ TEST_F(LevelCompleteTest, TheResultBoxOpensForAFirstCompletionAndForAFailure) {
   EXPECT_FALSE(failed.DialogOK);
 }
 
+// A player's first round end opens the tutorial over the dialog, with the round's box when
+// there is one. Each takes Enter in turn while it is up; nothing beneath takes it first.
+TEST_F(LevelCompleteTest, TheTutorialAndTheBoxUnderItEachTakeEnter) {
+  enum Box { kNoBox, kCompleted, kFailed };
+  struct Case {
+    int round;
+    bool won;
+    Box box;
+  };
+  const Case cases[] = {{3, true, kNoBox}, {10, true, kCompleted}, {10, false, kFailed}};
+  const auto pressEnter = [this] {
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.round) + (c.won ? " won" : " failed");
+    Deal(2, c.round);
+    player().Unlocked = 2;
+    save().tutorial = 1;
+    Game.CurrentProfile->HintsShown[10] = 0;
+    TLevelCompleteDialog& d = StartDialog(c.won, 2);
+    const auto box = [&] { return c.box == kCompleted ? d.DialogOK : d.FailedDialogOK; };
+    h.Ticks(1);
+    ASSERT_TRUE(d.TutorialDialog) << name;
+    EXPECT_EQ(d.Disabled, 1) << name << ": the tutorial is up";
+    h.Ticks(80);
+    pressEnter();
+    h.Ticks(60);
+    EXPECT_FALSE(d.TutorialDialog) << name << ": Enter closed the tutorial";
+    EXPECT_EQ(d.Disabled, c.box == kNoBox ? 0 : 1) << name;
+    if (c.box != kNoBox) {
+      ASSERT_TRUE(box()) << name;
+      h.Ticks(80);  // the box's own fade-in, held while the tutorial was up
+      pressEnter();
+      h.Ticks(80);
+      EXPECT_FALSE(box()) << name << ": Enter closed the box";
+      EXPECT_EQ(d.Disabled, 0) << name;
+    }
+    EXPECT_TRUE(d.Active) << name << ": the dialog waits for its own OK";
+    EXPECT_EQ(save().round, c.won ? c.round + 1 : c.round) << name;
+    screen().Kill();
+  }
+}
+
 TEST_F(LevelCompleteTest, DecliningTheSkipLeavesEverythingAsItWas) {
   TLevelCompleteDialog& d = EndRound({1, 3, false, 0});
   h.Ticks(70);
@@ -251,6 +297,33 @@ TEST_F(LevelCompleteTest, TesterModeOkActsOnce) {
   EXPECT_EQ(Count(closing, "OK CLICKED!"), 1);
   EXPECT_EQ(Count(closing, "Gamescreen - MoveScreen"), 1);
   EXPECT_EQ(tested.CloseResult, 1);
+}
+
+// Enter answers "yes" on either confirmation; the dialog beneath must not take the key first.
+TEST_F(LevelCompleteTest, EnterConfirmsTheReplayAndTheSkip) {
+  struct Case {
+    bool won;
+    const char* button;
+    int round, restart;
+  };
+  const Case cases[] = {{true, "RESTART", 3, 1}, {false, "SKIP", 4, 0}};
+  for (const Case& c : cases) {
+    TLevelCompleteDialog& d = EndRound({1, 3, c.won, 1});
+    h.Ticks(70);
+    if (d.FailedDialogOK) d.FailedDialogOK->OKClick();
+    h.Ticks(70);
+    Press(d, c.button);
+    ASSERT_TRUE(d.DialogYesNo) << c.button;
+    h.Ticks(70);
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+    EXPECT_EQ(d.Transitioning, 2) << c.button << ": confirmed, the dialog is on its way out";
+    TickUntilClosed();
+    EXPECT_EQ(save().round, c.round) << c.button;
+    EXPECT_EQ(d.restart, c.restart) << c.button;
+    screen().Kill();
+  }
 }
 
 TEST_F(LevelCompleteTest, ButtonsAreDeadFromTheFirstClose) {
