@@ -151,8 +151,8 @@ int TLevelSelectScreen::isTutShowing() const { return tutorialDialog && tutorial
 
 int TLevelSelectScreen::CreateSleeveParticle() {
   Particles.AddNew(static_cast<float>(static_cast<int>(sx)), static_cast<float>(static_cast<int>(sy)), OpenGI,
-                   static_cast<float>(RandomDouble(-1, 1)), 0, 0.006f, 2000, 0, 1,
-                   static_cast<float>(RandomDouble(-1, 1)), 1, 0, 0);
+                   RandomFloat(-1, 1), 0, 0.006f, 2000, 0, 1,
+                   RandomFloat(-1, 1), 1, 0, 0);
   Audio.Channels.PlayGameSound(slideSnd, nullptr, 1.0f);
   return 0;
 }

@@ -53,6 +53,8 @@ double RandomDouble(double a, double b) {
   return a + (b - a) * u;
 }
 
+float RandomFloat(double a, double b) { return static_cast<float>(RandomDouble(a, b)); }
+
 void SeedCRandom(uint32_t seed) { cNext = seed; }
 
 int CRand() {

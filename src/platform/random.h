@@ -9,6 +9,8 @@ void SeedEngineRandom(uint64_t seed);
 int RandomInt(int a, int b);
 // a + (b - a) * u with u in [0, 1).
 double RandomDouble(double a, double b);
+// RandomDouble taken to a float, for positions, speeds and scales.
+float RandomFloat(double a, double b);
 
 // The C-library generator (the classic ANSI sample LCG), kept apart from glibc's rand.
 void SeedCRandom(uint32_t seed);

@@ -110,11 +110,11 @@ void TCardBlocker::Update() {
 void TCardBlocker::LandingBurst() {
   const float inset = 5;
   for (int i = 0; i < kLandingPieces; ++i) {
-    const float px = x - static_cast<float>(w2) + inset + static_cast<float>(RandomDouble(0, w - 2 * inset));
-    const float py = y - static_cast<float>(h2) + inset + static_cast<float>(RandomDouble(0, h - 2 * inset));
-    Particles.AddNew(px, py, ImageBank.Find("blocker4_particle"), static_cast<float>(RandomDouble(-1.5, 1.5)),
-                     static_cast<float>(RandomDouble(-3, -1)), 0.04f, 1500, 0, 1,
-                     static_cast<float>(RandomDouble(-1, 1)), static_cast<float>(RandomDouble(0.25, 1)), 0);
+    const float px = x - static_cast<float>(w2) + inset + RandomFloat(0, w - 2 * inset);
+    const float py = y - static_cast<float>(h2) + inset + RandomFloat(0, h - 2 * inset);
+    Particles.AddNew(px, py, ImageBank.Find("blocker4_particle"), RandomFloat(-1.5, 1.5),
+                     RandomFloat(-3, -1), 0.04f, 1500, 0, 1,
+                     RandomFloat(-1, 1), RandomFloat(0.25, 1), 0);
   }
 }
 
@@ -130,7 +130,7 @@ void TCardBlocker::RemovalBurst() {
                                                           : kind == BLOCKER4 ? "mouseUnblocker4" : nullptr;
   if (!spun) {
     Particles.AddNew(cx, cy, ImageBank.Find(kind == BLOCKER3 ? "mouseUnblocker3" : "unblocker5_particle"),
-                     static_cast<float>(RandomDouble(-1, 1)), static_cast<float>(RandomDouble(-2, -1)), 0.02f, 3500,
+                     RandomFloat(-1, 1), RandomFloat(-2, -1), 0.02f, 3500,
                      0, 1, 1, 1, 0);
     return;
   }

@@ -76,11 +76,11 @@ void SparkleCover(const TCard& card) {
       if (!(static_cast<float>(RandomInt(0, 20)) < 10 * Delta)) continue;
       Particles.AddNew(left + static_cast<float>(dx), top + static_cast<float>(dy),
                        ImageBank.Find(RandomInt(0, 1) ? "particle1" : "particle2"), 0, 0, 0,
-                       static_cast<float>(RandomDouble(350, 750)), 1, 1, 1,
-                       static_cast<float>(RandomDouble(0.5, 0.75)), 0, 0, 1);
+                       RandomFloat(350, 750), 1, 1, 1,
+                       RandomFloat(0.5, 0.75), 0, 0, 1);
     }
 }
-float Between(double a, double b) { return static_cast<float>(RandomDouble(a, b)); }
+float Between(double a, double b) { return RandomFloat(a, b); }
 
 // A random point of the card, 5 pixels inside its edges.
 void InsideCard(const TCard& card, float& px, float& py) {

@@ -30,7 +30,6 @@ void RemoveBlockerWith(TCard& card) {
   if (card.blocker) card.blocker->state = TCardBlocker::REMOVE;
 }
 
-float RandomFloat(double a, double b) { return static_cast<float>(RandomDouble(a, b)); }
 }  // namespace
 
 int TGameScreen::LevelEndEffect() {

@@ -100,7 +100,7 @@ void TGameScreen::PlayCard(const CardPtr& card, const CardPtr& top) {
   Player.runTotal += 1;
   cardPoints = std::min(cardPoints + bonusIncrease, kMaxCardPoints);
   barMovement += barAmount;
-  PlayAtPitch(cardSound, static_cast<float>(RandomDouble(0.75, 1.25)));
+  PlayAtPitch(cardSound, RandomFloat(0.75, 1.25));
   if (miniGameMode == 0) CountRun();
 }
 
@@ -165,7 +165,7 @@ void TGameScreen::DrawFromDeck(const CardPtr& card) {
   if (showCombo > 0) showCombo = 3;
   cardPoints = defaultCardPoints;
   oldRunTotal = 0;
-  PlayAtPitch(cardSound, static_cast<float>(RandomDouble(0.6, 1.6)));
+  PlayAtPitch(cardSound, RandomFloat(0.6, 1.6));
   cardSound->pitch = 1;
   Player.canClick = 0;
 }
@@ -183,7 +183,7 @@ int TGameScreen::MoveTopDeckCard(int spin) {
   card->ey = discard.y;
   card->magicShowFaceUp = 0;
   card->moveBackToOrigin = 0;
-  if (spin) card->newr = static_cast<float>(RandomDouble(-5, 5));
+  if (spin) card->newr = RandomFloat(-5, 5);
   card->GlowMode = 0;
   card->GlowCounter.SetCounter(0);
   card->Glow = 0;

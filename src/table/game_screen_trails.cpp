@@ -13,10 +13,10 @@ constexpr float kTrailSpacing = 10;
 // A sparkle at a random point of the image's rectangle centred on (x, y).
 void AddCardSparkle(TParticleList& list, float x, float y, const ImagePtr& image) {
   const float w = image ? static_cast<float>(image->w) : 0, h = image ? static_cast<float>(image->h) : 0;
-  const float px = x - w / 2 + static_cast<float>(RandomDouble(0, w));
-  const float py = y - h / 2 + static_cast<float>(RandomDouble(0, h));
-  list.AddNew(px, py, RandomParticleImage(), 0, 0, 0, 600, 1, 1, static_cast<float>(RandomDouble(-1, 1)),
-              static_cast<float>(RandomDouble(0.3, 0.75)), 0);
+  const float px = x - w / 2 + RandomFloat(0, w);
+  const float py = y - h / 2 + RandomFloat(0, h);
+  list.AddNew(px, py, RandomParticleImage(), 0, 0, 0, 600, 1, 1, RandomFloat(-1, 1),
+              RandomFloat(0.3, 0.75), 0);
 }
 }  // namespace
 
@@ -39,8 +39,8 @@ void TGameScreen::SparkleTrail(TParticleList& list) {
     if (coinParticleCounter > 0) continue;
     coinParticleCounter += kTrailSpacing;
     const ParticlePtr sparkle =
-        list.AddNew(p->x + static_cast<float>(RandomDouble(-15, 15)), p->y + static_cast<float>(RandomDouble(-15, 15)),
-                    RandomParticleImage(), 0, 0, 0, 500, 1, 1, 1, static_cast<float>(RandomDouble(0.5, 0.75)), 0, 0, 1);
+        list.AddNew(p->x + RandomFloat(-15, 15), p->y + RandomFloat(-15, 15),
+                    RandomParticleImage(), 0, 0, 0, 500, 1, 1, 1, RandomFloat(0.5, 0.75), 0, 0, 1);
     sparkle->Data1 = kSparkle;
   }
 }

@@ -35,7 +35,7 @@ std::string NameOf(const std::weak_ptr<THolder>& holder) {
 
 // The pitch stays with the sound for its later plays.
 void SetRandomPitch(const SoundPtr& sound) {
-  const float pitch = static_cast<float>(RandomDouble(0.9, 1.2));
+  const float pitch = RandomFloat(0.9, 1.2);
   if (sound) sound->pitch = pitch;
 }
 
@@ -51,9 +51,9 @@ void Announce(const ImagePtr& picture, int tutorial) {
 
 void BurstCoins(const TCard& card) {
   for (int i = 0; i < kCoinBurst; ++i) {
-    const float dx = static_cast<float>(RandomDouble(-2, 2));
-    const float dy = static_cast<float>(RandomDouble(-3, -2));
-    const float scale = static_cast<float>(RandomDouble(0.5, 0.7));
+    const float dx = RandomFloat(-2, 2);
+    const float dy = RandomFloat(-3, -2);
+    const float scale = RandomFloat(0.5, 0.7);
     ParticlePtr p = GameScreen.SpecialcardParticles.AddNew(
         static_cast<float>(static_cast<int>(card.x)), static_cast<float>(static_cast<int>(card.y)),
         GameScreen.coinImg, dx, dy, 0.03f, 0, 0, 1, 1, scale, 0, 4000);

@@ -357,25 +357,25 @@ Pixmap BusyFrame(int threads) {
   for (int i = 0; i < 400; ++i) {
     int kind = RandomInt(0, 9);
     int blend = blends[RandomInt(0, 5)];
-    float alpha = static_cast<float>(RandomDouble(0, 1));
+    float alpha = RandomFloat(0, 1);
     auto channel = [] { return static_cast<uint8_t>(RandomInt(0, 255)); };
     if (kind == 0) {
-      r.FillRect(static_cast<float>(RandomDouble(-20, 200)), static_cast<float>(RandomDouble(-20, 150)),
-                 static_cast<float>(RandomDouble(0, 60)), static_cast<float>(RandomDouble(0, 60)), channel(), channel(),
+      r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150),
+                 RandomFloat(0, 60), RandomFloat(0, 60), channel(), channel(),
                  channel(), alpha, blend);
     } else if (kind == 1) {
-      r.DrawLine(static_cast<float>(RandomDouble(-50, 260)), static_cast<float>(RandomDouble(-50, 200)),
-                 static_cast<float>(RandomDouble(-50, 260)), static_cast<float>(RandomDouble(-50, 200)), channel(),
+      r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200),
+                 RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
                  channel(), channel(), alpha, blend);
     } else {
       int tex = textures[RandomInt(0, 5)];
       int side = 3 + (tex - 1) * 5, tall = 2 + (tex - 1) * 7;
-      float x = static_cast<float>(RandomDouble(-30, 220)), y = static_cast<float>(RandomDouble(-30, 170));
+      float x = RandomFloat(-30, 220), y = RandomFloat(-30, 170);
       float w = static_cast<float>(side * RandomDouble(0.3, 4)), h = static_cast<float>(tall * RandomDouble(0.3, 4));
       TextureDraw d = Place(tex, x, y, w, h, static_cast<float>(side), static_cast<float>(tall));
-      d.angle = kind < 5 ? static_cast<float>(RandomInt(0, 3) * 90) : static_cast<float>(RandomDouble(-400, 400));
-      d.centreX = static_cast<float>(RandomDouble(-10, 30));
-      d.centreY = static_cast<float>(RandomDouble(-10, 30));
+      d.angle = kind < 5 ? static_cast<float>(RandomInt(0, 3) * 90) : RandomFloat(-400, 400);
+      d.centreX = RandomFloat(-10, 30);
+      d.centreY = RandomFloat(-10, 30);
       d.flipH = RandomInt(0, 1) != 0;
       d.flipV = RandomInt(0, 1) != 0;
       d.r = channel();
