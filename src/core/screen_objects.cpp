@@ -8,6 +8,7 @@
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
 #include "frontend/store_screen.h"
+#include "frontend/story_dialog.h"
 #include "frontend/title_screen.h"
 #include "minigames/hidden_object_screen.h"
 #include "minigames/mini_assemble_snowman.h"
@@ -61,6 +62,7 @@ void CreateScreenObjects() {
   Make(MiniAssembleSnowmanPtr);
   Make(MiniHolidayPuzzlePtr);
   Make(MiniChocolateGamePtr);
+  SetStorySceneMaker(TStoryDialog::Create);
 }
 
 void DestroyScreenObjects() { screens.clear(); }
