@@ -25,7 +25,13 @@ std::string ShotPath(const std::string& name) {
 // driver stopped or the round never ended.
 bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
   for (int step = 0; step < 600; ++step) {
-    JsonValue table = driver.Table();
+    const JsonValue dump = driver.Dump();
+    if (!dump["story"].IsNull()) {  // a story scene opens the level: skipped
+      driver.Send("skip-story");
+      driver.Send("ticks 120");
+      continue;
+    }
+    JsonValue table = dump["table"];
     if (table.IsNull()) return false;
     if (table["roundOver"].Int()) return true;
     if (table["tutorial"].Int() >= 0) {
