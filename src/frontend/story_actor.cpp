@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "frontend/story_blinks.h"
 #include "platform/draw.h"
 #include "platform/game.h"

@@ -2,7 +2,7 @@
 // actors, lines and voices.
 #include "core/debug_log.h"
 #include "core/dialog_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "frontend/story_blinks.h"
 #include "frontend/story_dialog.h"
 #include "platform/errors.h"

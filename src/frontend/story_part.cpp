@@ -1,7 +1,7 @@
 #include "frontend/story_part.h"
 
 #include "core/dialog_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 
 namespace {
 // The table's box: 490 x 175 with a side margin of 490 / 2 + 100.
