@@ -10,6 +10,8 @@
 
 namespace {
 
+enum class Pose { Stand, Wave, Cheer };
+
 struct Eyes {
   double cx, cy, spacing, r;
 };
@@ -104,11 +106,15 @@ void twig(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
   cairo_stroke(cr);
 }
 
-void frostwig(Output& out, const std::string& name, bool waving) {
+void frostwig(Output& out, const std::string& name, Pose pose) {
   Canvas pic(360, 540);
   cairo_t* cr = pic.cr();
+  const bool waving = pose != Pose::Stand;
   // twig arms behind the body
-  twig(cr, 120, 300, 30, waving ? 330 : 360, 7);
+  if (pose == Pose::Cheer)
+    twig(cr, 120, 290, 30, 180, 7);
+  else
+    twig(cr, 120, 300, 30, waving ? 330 : 360, 7);
   if (waving)
     twig(cr, 240, 290, 330, 180, 7);
   else
@@ -176,7 +182,8 @@ void sleeve(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb cloth, 
   cairo_fill(cr);
 }
 
-void hazel(Output& out, const std::string& name, bool cheering) {
+void hazel(Output& out, const std::string& name, Pose pose) {
+  const bool cheering = pose != Pose::Stand;
   Canvas pic(360, 540);
   cairo_t* cr = pic.cr();
   // hair behind the head
@@ -202,10 +209,21 @@ void hazel(Output& out, const std::string& name, bool cheering) {
     const double x = 130 + i * 20;
     holly_sprig(cr, x, 525, 16, i * 40.0);
   }
-  if (cheering) {
+  if (pose == Pose::Cheer) {
     sleeve(cr, 130, 310, 80, 230, pal::cranberry, pal::skin);
     gingerbread_man(cr, 80, 180, 90);
     sleeve(cr, 230, 310, 270, 400, pal::cranberry, pal::skin);
+  } else if (pose == Pose::Wave) {
+    sleeve(cr, 130, 310, 160, 400, pal::cranberry, pal::skin);
+    sleeve(cr, 230, 310, 285, 215, pal::cranberry, pal::skin);
+    for (int k = -1; k <= 1; ++k) {  // the fingers of the waving hand
+      cairo_move_to(cr, 285 + k * 7, 208);
+      cairo_line_to(cr, 288 + k * 9, 190);
+    }
+    set_colour(cr, pal::skin);
+    cairo_set_line_width(cr, 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
   } else {
     sleeve(cr, 130, 310, 160, 400, pal::cranberry, pal::skin);
     sleeve(cr, 230, 310, 200, 400, pal::cranberry, pal::skin);
@@ -232,7 +250,8 @@ void hazel(Output& out, const std::string& name, bool cheering) {
   out.png(pic, "graphics/characters/" + name + ".png");
 }
 
-void pip(Output& out, const std::string& name, bool cheering) {
+void pip(Output& out, const std::string& name, Pose pose) {
+  const bool cheering = pose != Pose::Stand;
   Canvas pic(300, 440);
   cairo_t* cr = pic.cr();
   // coat
@@ -248,10 +267,13 @@ void pip(Output& out, const std::string& name, bool cheering) {
     set_colour(cr, pal::gold);
     cairo_fill(cr);
   }
-  if (cheering) {
+  if (pose == Pose::Cheer) {
     sleeve(cr, 105, 305, 55, 215, pal::pine, pal::berry);
     sleeve(cr, 195, 305, 245, 215, pal::pine, pal::berry);
     for (double x : {40.0, 260.0}) sparkle(cr, x, 185, 12, pal::gold_light);
+  } else if (pose == Pose::Wave) {
+    sleeve(cr, 105, 305, 85, 395, pal::pine, pal::berry);
+    sleeve(cr, 195, 305, 250, 225, pal::pine, pal::berry);
   } else {
     sleeve(cr, 105, 305, 85, 395, pal::pine, pal::berry);
     sleeve(cr, 195, 305, 215, 395, pal::pine, pal::berry);
@@ -296,12 +318,18 @@ void pip(Output& out, const std::string& name, bool cheering) {
 }  // namespace
 
 void add_character_art(JobList& jobs) {
-  jobs.push_back({"frostwig", [](Output& out) { frostwig(out, "frostwig", false); }});
-  jobs.push_back({"frostwig_wave", [](Output& out) { frostwig(out, "frostwig_wave", true); }});
-  jobs.push_back({"hazel", [](Output& out) { hazel(out, "hazel", false); }});
-  jobs.push_back({"hazel_cheer", [](Output& out) { hazel(out, "hazel_cheer", true); }});
-  jobs.push_back({"pip", [](Output& out) { pip(out, "pip", false); }});
-  jobs.push_back({"pip_cheer", [](Output& out) { pip(out, "pip_cheer", true); }});
+  struct Drawn {
+    const char* name;
+    void (*draw)(Output&, const std::string&, Pose);
+    Pose pose;
+  };
+  static const Drawn kPoses[] = {
+      {"frostwig", frostwig, Pose::Stand}, {"frostwig_wave", frostwig, Pose::Wave},
+      {"frostwig_cheer", frostwig, Pose::Cheer}, {"hazel", hazel, Pose::Stand},
+      {"hazel_wave", hazel, Pose::Wave},         {"hazel_cheer", hazel, Pose::Cheer},
+      {"pip", pip, Pose::Stand},                 {"pip_wave", pip, Pose::Wave},
+      {"pip_cheer", pip, Pose::Cheer}};
+  for (const Drawn& d : kPoses) jobs.push_back({d.name, [&d](Output& out) { d.draw(out, d.name, d.pose); }});
   jobs.push_back({"blinks", [](Output& out) {
                     blink_patch(out, "frostwig", kFrostwigEyes, pal::snow);
                     blink_patch(out, "hazel", kHazelEyes, lighter(pal::skin, 0.05));
