@@ -15,8 +15,8 @@
 namespace {
 std::map<std::string, ScriptDriver::DumpField>& DumpFields() {
   static std::map<std::string, ScriptDriver::DumpField> fields{
-      {"screen", [] { return JsonString(GamePtr && Game.CurrentTScreen ? Game.CurrentTScreen->name : ""); }},
-      {"fading", [] { return std::to_string(GamePtr ? Game.Fading() : 0); }},
+      {"screen", [] { return TDumpValue(GamePtr && Game.CurrentTScreen ? Game.CurrentTScreen->name : ""); }},
+      {"fading", [] { return TDumpValue(GamePtr ? Game.Fading() : 0); }},
   };
   return fields;
 }
@@ -39,23 +39,6 @@ constexpr int kTicksPerFrame = 3;
 void ScriptDriver::AddDumpField(const std::string& name, DumpField field) { DumpFields()[name] = std::move(field); }
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 bool SaveFrame(const std::string& path) {
   if (!Renderer()) return false;
   Game.ScreenDraw();
@@ -77,14 +60,9 @@ void ScriptDriver::Ticks(int n) {
 }
 
 std::string ScriptDriver::Dump() const {
-  std::string json = "{";
-  bool first = true;
-  for (const auto& [name, field] : DumpFields()) {
-    if (!first) json += ",";
-    first = false;
-    json += JsonString(name) + ":" + field();
-  }
-  return json + "}";
+  TDumpValue dump = TDumpValue::Object();
+  for (const auto& [name, field] : DumpFields()) dump.Set(name, field());
+  return dump.Text();
 }
 
 bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::string& error) {

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dump_value.h"
+
 class ScriptDriver {
  public:
-  // A field of the dump: a name and a function giving its JSON value.
-  using DumpField = std::function<std::string()>;
+  // A field of the dump: a name and a function giving its value.
+  using DumpField = std::function<TDumpValue()>;
   static void AddDumpField(const std::string& name, DumpField field);
   // A further command: the arguments after its name; false fails the script with `error`.
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
@@ -30,7 +32,5 @@ class ScriptDriver {
   bool quit_ = false;
 };
 
-// JSON helpers for dump fields.
-std::string JsonString(const std::string& s);
 // Saves the current frame (drawn afresh) as PNG; false when the back end keeps no pixels.
 bool SaveFrame(const std::string& path);

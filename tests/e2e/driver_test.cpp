@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/draw.h"
@@ -78,6 +80,22 @@ TEST(ScriptDriverInProcess, RunsCommandsDumpsAndSavesAFrame) {
   for (int y = 480; y < 560; ++y)
     for (int x = 380; x < 650; ++x) textPixels += at(x, y)[0] > 200 && at(x, y)[1] > 180;
   EXPECT_GT(textPixels, 300) << "the text is drawn";
+}
+
+TEST(ScriptDriverInProcess, ADumpIsJsonEvenWhenAFigureIsNotANumber) {
+  HeadlessGame h;
+  ProbeScreen probe;
+  probe.Start();
+  ScriptDriver::AddDumpField("probeFigures", [] {
+    return TDumpValue::Array()
+        .Add(std::numeric_limits<float>::quiet_NaN())
+        .Add(std::numeric_limits<float>::infinity())
+        .Add(0.5f);
+  });
+  const nlohmann::json dump = nlohmann::json::parse(ScriptDriver().Dump(), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << ScriptDriver().Dump();
+  EXPECT_EQ(dump.at("probeFigures"), nlohmann::json::parse("[null,null,0.5]"));
+  EXPECT_EQ(dump.at("screen"), "probe");
 }
 
 TEST(ScriptDriverInProcess, FailuresNameTheLine) {
