@@ -2,7 +2,8 @@
 // Runs a script against the booted game, one command a line:
 //   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
 // Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
-// and before every shot. `dump` prints one JSON object of observable state on one line.
+// and before every shot. `dump` prints one JSON object of observable state on one line, its
+// fields added by the screens' script parts. README.md lists every command and field.
 #include <functional>
 #include <iosfwd>
 #include <map>

@@ -182,6 +182,10 @@ bool ClickCard(const std::vector<std::string>& args, std::string& error) {
     error = "unknown pile '" + args[0] + "' (deck, table, discard or moving)";
     return false;
   }
+  if (pile->cards.Count() == 0) {
+    error = "the " + args[0] + " pile is empty";
+    return false;
+  }
   int index = 0;
   if (!ParseInt(args[1], 0, pile->cards.Count() - 1, "INDEX", index, error)) return false;
   const CardPtr card = pile->cards.ValueAtIndex(index);
