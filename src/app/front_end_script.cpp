@@ -1,4 +1,4 @@
-#include "frontend/front_end_script.h"
+#include "app/front_end_script.h"
 
 #include <sstream>
 
@@ -75,7 +75,7 @@ InputMenu CurrentInput() {
 }
 
 TDumpValue PlayerDump() {
-  const TPlayer& player = GameScreen.Player;
+  const TPlayer& player = Session.Player;
   const TSaveData& data = player.SaveData;
   return TDumpValue::Object()
       .Set("name", Game.CurrentProfile ? Game.CurrentProfile->Name : "")
