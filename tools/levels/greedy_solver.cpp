@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "random_stream.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ GreedySolver::DealResult GreedySolver::Play(const int* deck, bool wrap) const {
 }
 
 GreedyOutcome GreedySolver::Run(int deals, uint64_t seed) const {
-  RandomStream rng(seed);
+  SeededRandom rng(seed);
   std::vector<int> deck(52);
   GreedyOutcome out;
   const int cards = layout_.Cards();

@@ -13,7 +13,7 @@
 #include "greedy_solver.h"
 #include "layout_decorator.h"
 #include "layout_metrics.h"
-#include "random_stream.h"
+#include "common/seeded_random.h"
 #include "shape_family.h"
 #include "table_placement.h"
 #include "table_solvability.h"
@@ -85,7 +85,7 @@ float Score(const Layout& layout, const LayoutMetrics& m, const RoundPlan& plan,
   return score;
 }
 
-void Jitter(Layout& layout, int degrees, RandomStream& rng) {
+void Jitter(Layout& layout, int degrees, SeededRandom& rng) {
   for (Slot& s : layout.slots) s.angle += rng.Int(-degrees, degrees);
 }
 
@@ -102,7 +102,7 @@ std::vector<Layout> LevelGenerator::Level(int level) {
 }
 
 Layout LevelGenerator::Round(const RoundPlan& plan, const std::vector<std::string>& usedInLevel) {
-  RandomStream rng(kSeed ^ (static_cast<uint64_t>(plan.level) * 1000 + plan.round) * 0x9E3779B97F4A7C15ull);
+  SeededRandom rng(kSeed ^ (static_cast<uint64_t>(plan.level) * 1000 + plan.round) * 0x9E3779B97F4A7C15ull);
   ShapeRequest request;
   request.targetCards = plan.targetCards;
   request.tolerance = plan.maxCards - plan.targetCards;
