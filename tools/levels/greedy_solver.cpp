@@ -100,3 +100,9 @@ GreedyOutcome GreedySolver::Run(int deals, uint64_t seed) const {
   out.clears /= deals;
   return out;
 }
+
+float GreedySolver::StarCheck(const Layout& layout, int level, int round) {
+  const CoverGraph graph(layout);
+  const uint64_t seed = 0x7374617273ull * 1000 + static_cast<uint64_t>(level) * 100 + round;
+  return GreedySolver(layout, graph, 3).Run(kStarCheckDeals, seed).hardWins;
+}
