@@ -3,14 +3,14 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
 #include "frontend/level_select_screen.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kLeftStar = 3, kRightStar = 4;
 constexpr int kRowStep = 165;  // added to each button's width along the row
 const TColor kDarkened(130, 130, 130, 1.0f);
 
-TSaveData& Data() { return GameScreen.Player.SaveData; }
+TSaveData& Data() { return Session.Player.SaveData; }
 
 }  // namespace
 
@@ -92,11 +92,11 @@ int TDialogBuyState::Manage() {
       return 0;
     }
     LevelSelectScreen.CreateSleeveParticle();
-    DebugLog("GameScreen.Player.SaveData.GetNoOfStars() = " + std::to_string(Data().GetNoOfStars()));
+    DebugLog("Session.Player.SaveData.GetNoOfStars() = " + std::to_string(Data().GetNoOfStars()));
     DebugLog("item.stars = " + std::to_string(item->stars));
     DebugLog("item level = " + std::to_string(item->level));
     if (item->level >= 1 && item->level <= TSaveData::MAX_LEVELS) Data().levelBought[item->level - 1] = 1;
-    GameScreen.Player.WriteProfile(Game.CurrentProfile);
+    Session.Player.WriteProfile(Game.CurrentProfile);
     DebugLog("closing = 3");
     return Close(3);
   }

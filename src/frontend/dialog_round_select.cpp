@@ -6,7 +6,7 @@
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void HideRound(TButton& button, int index) {
 
 // The stars won under the button: frame 0 to 3, or 4 for a perfect round.
 void HangStars(TButton& button, int index) {
-  const TSaveData& data = GameScreen.Player.SaveData;
+  const TSaveData& data = Session.Player.SaveData;
   DebugLog("nofstars = " + std::to_string(data.roundNoOfStars[index]));
   button.SecondImage = ImageBank.Find("roundstars");
   button.SecondImageX = static_cast<float>(button.width / 2);
@@ -67,7 +67,7 @@ void TDialogRoundSelect::MenuCreate(int) {
   DebugLog("Menu Create");
   DebugLog("item level " + std::to_string(item->level));
   DebugLog("item name " + item->name);
-  const TSaveData& data = GameScreen.Player.SaveData;
+  const TSaveData& data = Session.Player.SaveData;
   for (const ButtonPtr& button : Menu->Buttons) {
     DebugLog(button->name + " " + (button->Caption ? button->Caption->Text : ""));
     const int round = RoundOfButton(*button);
@@ -125,6 +125,6 @@ std::shared_ptr<TDialogRoundSelect> ShowRoundSelectDialog(const std::string& cap
   dialog->SetTransitions(250, 250, 0.5f, 1, 0, 0);
   dialog->Slide = SLIDE_BOTTOM;
   dialog->Start();
-  GameScreen.rndBg = 1;
+  Session.rndBg = 1;
   return dialog;
 }

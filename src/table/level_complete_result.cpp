@@ -9,11 +9,11 @@
 
 #include "core/debug_log.h"
 #include "core/game_text.h"
-#include "frontend/achievement_popup.h"
-#include "frontend/level_select_screen.h"
+#include "core/achievement_popup.h"
 #include "platform/game.h"
 #include "platform/menu.h"
 #include "platform/strings.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
 
@@ -121,7 +121,7 @@ void TLevelCompleteDialog::MoveRound(int withStars) {
     LogLevelFlags(save, "2");
     resetValues = 1;
     DebugLog("setting destination to levelselectscreen...");
-    Destination = LevelSelectScreenPtr;
+    Destination = &FindScreen("levelselect");
   } else {
     if (LevelInRange(player.Level) && RoundInRange(save.round)) {
       const int j = TSaveData::RoundIndex(player.Level, save.round);

@@ -1,4 +1,4 @@
-#include "frontend/front_end_script.h"
+#include "app/front_end_script.h"
 
 #include <sstream>
 
@@ -70,7 +70,7 @@ InputMenu CurrentInput() {
 }
 
 std::string PlayerJson() {
-  const TPlayer& player = GameScreen.Player;
+  const TPlayer& player = Session.Player;
   const TSaveData& data = player.SaveData;
   std::ostringstream json;
   json << "{\"name\":" << JsonString(Game.CurrentProfile ? Game.CurrentProfile->Name : "")
