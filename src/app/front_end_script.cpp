@@ -2,9 +2,11 @@
 
 #include <sstream>
 
+#include "core/layout.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/title_screen.h"
+#include "platform/dialog_text_input.h"
 #include "platform/game.h"
 #include "platform/profile.h"
 #include "platform/script_driver.h"
@@ -13,15 +15,18 @@
 
 namespace {
 
-// The menu that takes input on the current screen, where it is drawn and whose it is.
+// The menu that takes input on the current screen, where it is drawn and whose it is: the
+// dialog (with the layout of its labels, when it has one) or the screen.
 struct InputMenu {
   TMenu* menu = nullptr;
   float ox = 0, oy = 0;
   std::string dialog;
+  const TDialog* box = nullptr;
+  const TLayout* layout = nullptr;
 };
 
-InputMenu FromDialog(const TDialog& dialog, const std::string& name) {
-  return {dialog.Menu.get(), dialog.OffsetX, dialog.OffsetY, name};
+InputMenu FromDialog(const TDialog& dialog, const std::string& name, const TLayout* layout = nullptr) {
+  return {dialog.Menu.get(), dialog.OffsetX, dialog.OffsetY, name, &dialog, layout};
 }
 
 InputMenu TitleInput() {
@@ -55,7 +60,7 @@ InputMenu TableInput() {
     if (Open(result->TutorialDialog)) return FromDialog(*result->TutorialDialog, "tutorial");
     if (Open(result->DialogOK)) return FromDialog(*result->DialogOK, "levelcompleted");
     if (Open(result->FailedDialogOK)) return FromDialog(*result->FailedDialogOK, "roundfailed");
-    return FromDialog(*result, "levelcomplete");
+    return FromDialog(*result, "levelcomplete", result->layout.get());
   }
   return {table.Menu.get(), 0, 0, ""};
 }
@@ -69,14 +74,39 @@ InputMenu CurrentInput() {
   return {screen->Menu.get(), 0, 0, ""};
 }
 
-std::string PlayerJson() {
+TDumpValue PlayerDump() {
   const TPlayer& player = Session.Player;
   const TSaveData& data = player.SaveData;
-  std::ostringstream json;
-  json << "{\"name\":" << JsonString(Game.CurrentProfile ? Game.CurrentProfile->Name : "")
-       << ",\"level\":" << player.Level << ",\"unlocked\":" << player.Unlocked << ",\"mode\":" << data.gameMode
-       << ",\"round\":" << data.round << ",\"stars\":" << data.GetNoOfStars() << "}";
-  return json.str();
+  return TDumpValue::Object()
+      .Set("name", Game.CurrentProfile ? Game.CurrentProfile->Name : "")
+      .Set("level", player.Level)
+      .Set("unlocked", player.Unlocked)
+      .Set("mode", data.gameMode)
+      .Set("round", data.round)
+      .Set("stars", data.GetNoOfStars())
+      .Set("cash", player.Score);
+}
+
+// The texts of the dialog that takes input, as last drawn: its caption and header, a
+// tutorial's text, a text input's label and text, and every label of its layout by id.
+TDumpValue LabelsDump(const InputMenu& input) {
+  TDumpValue labels = TDumpValue::Array();
+  auto add = [&labels](const std::string& name, const std::string& text) {
+    labels.Add(TDumpValue::Object().Set("name", name).Set("text", text));
+  };
+  const TDialog* box = input.box;
+  if (!box) return labels;
+  if (box->Caption) add("caption", box->Caption->Text);
+  if (box->Header) add("header", box->Header->Text);
+  if (const auto* tutorial = dynamic_cast<const TTutorialDialog*>(box); tutorial && tutorial->textCaption)
+    add("text", tutorial->textCaption->Text);
+  if (const auto* asking = dynamic_cast<const TDialogTextInput*>(box)) {
+    if (asking->InputLabel) add("inputLabel", asking->InputLabel->Text);
+    add("input", asking->Text);
+  }
+  if (input.layout)
+    for (const auto& [id, label] : input.layout->labels) add(id, label->Text);
+  return labels;
 }
 
 const char* StateName(TLevelSelectScreen::LevelState state) {
@@ -90,34 +120,37 @@ const char* StateName(TLevelSelectScreen::LevelState state) {
   }
 }
 
-std::string MarkersJson() {
-  std::ostringstream json;
-  json << "[";
-  if (Game.CurrentTScreen == LevelSelectScreenPtr) {
-    const TLevelSelectScreen& map = LevelSelectScreen;
-    for (size_t i = 0; i < map.Coords.size(); ++i) {
-      const TMarker& marker = *map.Coords[i];
-      json << (i ? "," : "") << "{\"level\":" << marker.level << ",\"x\":" << marker.X + map.ScrollX
-           << ",\"y\":" << marker.Y + map.ScrollY << ",\"state\":\""
-           << StateName(TLevelSelectScreen::StateOf(marker.level)) << "\"}";
-    }
-  }
-  json << "]";
-  return json.str();
+TDumpValue MarkersDump() {
+  TDumpValue markers = TDumpValue::Array();
+  if (Game.CurrentTScreen != LevelSelectScreenPtr) return markers;
+  const TLevelSelectScreen& map = LevelSelectScreen;
+  for (const auto& marker : map.Coords)
+    markers.Add(TDumpValue::Object()
+                    .Set("level", marker->level)
+                    .Set("x", marker->X + map.ScrollX)
+                    .Set("y", marker->Y + map.ScrollY)
+                    .Set("state", StateName(TLevelSelectScreen::StateOf(marker->level))));
+  return markers;
 }
 
-bool ClickButton(const std::vector<std::string>& args, std::string& error) {
-  if (args.empty()) {
-    error = "'button' needs the button's name";
+// The button's name from the command's words: names may hold spaces ("New Game").
+std::string ButtonName(const std::vector<std::string>& args) {
+  std::string name = args.empty() ? "" : args[0];
+  for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
+  return name;
+}
+
+// Clicks the named button of the menu that takes input; false with why it could not.
+bool ClickNamed(const std::string& name, std::string& error) {
+  const InputMenu input = CurrentInput();
+  const std::string where = input.dialog.empty() ? "" : " in the " + input.dialog + " dialog";
+  ButtonPtr button = input.menu ? input.menu->FindButton(name) : nullptr;
+  if (!button) {
+    error = "no button '" + name + "' to click" + where;
     return false;
   }
-  // Names may hold spaces ("New Game").
-  std::string name = args[0];
-  for (size_t i = 1; i < args.size(); ++i) name += " " + args[i];
-  const InputMenu input = CurrentInput();
-  ButtonPtr button = input.menu ? input.menu->FindButton(name) : nullptr;
-  if (!button || !button->Clickable()) {
-    error = "no button '" + name + "' to click" + (input.dialog.empty() ? "" : " in the " + input.dialog + " dialog");
+  if (!button->Clickable()) {
+    error = "the button '" + name + "'" + where + " is " + (button->Active ? "disabled" : "not shown");
     return false;
   }
   const float x = button->x + input.ox + button->width / 2.0f, y = button->y + input.oy + button->height / 2.0f;
@@ -126,11 +159,46 @@ bool ClickButton(const std::vector<std::string>& args, std::string& error) {
   return clicker.RunLine("click " + std::to_string(x) + " " + std::to_string(y), out, error);
 }
 
+bool ClickButton(const std::vector<std::string>& args, std::string& error) {
+  if (args.empty()) {
+    error = "'button' needs the button's name";
+    return false;
+  }
+  return ClickNamed(ButtonName(args), error);
+}
+
+// What the last try-button did, for the next dump only; null when there was none since.
+TDumpValue& LastTry() {
+  static TDumpValue last;
+  return last;
+}
+
+bool TryButton(const std::vector<std::string>& args, std::string& error) {
+  if (args.empty()) {
+    error = "'try-button' needs the button's name";
+    return false;
+  }
+  const std::string name = ButtonName(args);
+  std::string why;
+  const bool clicked = ClickNamed(name, why);
+  LastTry() = TDumpValue::Object().Set("name", name).Set("clicked", clicked ? 1 : 0).Set("why", why);
+  return true;
+}
+
+TDumpValue TakeLastTry() {
+  TDumpValue last = LastTry();
+  LastTry() = TDumpValue();
+  return last;
+}
+
 }  // namespace
 
 void RegisterFrontEndScript() {
-  ScriptDriver::AddDumpField("dialog", [] { return JsonString(CurrentInput().dialog); });
-  ScriptDriver::AddDumpField("player", PlayerJson);
-  ScriptDriver::AddDumpField("markers", MarkersJson);
+  ScriptDriver::AddDumpField("dialog", [] { return TDumpValue(CurrentInput().dialog); });
+  ScriptDriver::AddDumpField("labels", [] { return LabelsDump(CurrentInput()); });
+  ScriptDriver::AddDumpField("player", PlayerDump);
+  ScriptDriver::AddDumpField("markers", MarkersDump);
+  ScriptDriver::AddDumpField("tryButton", TakeLastTry);
   ScriptDriver::AddCommand("button", ClickButton);
+  ScriptDriver::AddCommand("try-button", TryButton);
 }

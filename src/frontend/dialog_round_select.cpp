@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/map_dialog_style.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
@@ -118,13 +119,8 @@ void TDialogRoundSelect::Draw() {
 
 std::shared_ptr<TDialogRoundSelect> ShowRoundSelectDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogRoundSelect::Create(caption, marker, LevelSelectScreen.roundSelectImage, 350, 0, 0, 1);
-  dialog->Border = 39;
-  dialog->DrawHighlight = 0;
-  dialog->SetupCaption(nullptr, TColor(40, 105, 105, 1.0f), TShadow(1, 1, 0.6f));
-  dialog->CaptionOffsetY = -55;
-  dialog->SetTransitions(250, 250, 0.5f, 1, 0, 0);
-  dialog->Slide = SLIDE_BOTTOM;
-  dialog->Start();
+  StyleMapDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
+  StartMapDialog(*dialog, 250);
   Session.rndBg = 1;
   return dialog;
 }

@@ -233,6 +233,8 @@ void TGameScreen::FadeCardsIn() {
 }
 
 int TGameScreen::mainmenuManage() {
+  // Only a free-play deal loads this menu.
+  if (!mainmenu) return 0;
   mainmenu->Manage(0, 0);
   if (mainmenu->Clicked("reset")) {
     Game.FlushInput();

@@ -10,29 +10,38 @@
 
 namespace {
 
-std::string Num(float v) { return FloatToText(v); }
-std::string Num(int v) { return std::to_string(v); }
-
 bool SceneUp() {
-  return GameScreenPtr && Game.CurrentTScreen == GameScreenPtr && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive();
+  return GameScreenPtr && Game.CurrentTScreen == GameScreenPtr && GameScreen.storyDialog &&
+         GameScreen.storyDialog->SceneActive();
 }
 
-std::string ActorJson(const TStorySceneView::Actor& a) {
-  return "{\"name\":" + JsonString(a.name) + ",\"location\":" + JsonString(a.location) + ",\"x\":" + Num(a.x) +
-         ",\"y\":" + Num(a.y) + ",\"alpha\":" + Num(a.alpha) + ",\"inPlace\":" + Num(a.inPlace) +
-         ",\"blinking\":" + Num(a.blinking) + "}";
+TDumpValue ActorDump(const TStorySceneView::Actor& a) {
+  return TDumpValue::Object()
+      .Set("name", a.name)
+      .Set("location", a.location)
+      .Set("x", a.x)
+      .Set("y", a.y)
+      .Set("alpha", a.alpha)
+      .Set("inPlace", a.inPlace)
+      .Set("blinking", a.blinking);
 }
 
-std::string StoryJson() {
-  if (!SceneUp()) return "null";
+TDumpValue StoryDump() {
+  if (!SceneUp()) return {};
   const TStorySceneView v = GameScreen.storyDialog->View();
-  std::string json = "{\"step\":" + Num(v.step) + ",\"lastStep\":" + Num(v.lastStep) + ",\"alpha\":" + Num(v.alpha) +
-                     ",\"transitioning\":" + Num(v.transitioning) + ",\"music\":" + Num(v.musicVolume);
-  json += ",\"actors\":[";
-  for (size_t i = 0; i < v.actors.size(); ++i) json += (i ? "," : "") + ActorJson(v.actors[i]);
-  json += "],\"text\":" + JsonString(v.text) + ",\"textAlpha\":" + Num(v.textAlpha);
-  json += ",\"voice\":" + JsonString(v.voice) + ",\"voicePlaying\":" + Num(v.voicePlaying);
-  return json + "}";
+  TDumpValue actors = TDumpValue::Array();
+  for (const TStorySceneView::Actor& a : v.actors) actors.Add(ActorDump(a));
+  return TDumpValue::Object()
+      .Set("step", v.step)
+      .Set("lastStep", v.lastStep)
+      .Set("alpha", v.alpha)
+      .Set("transitioning", v.transitioning)
+      .Set("music", v.musicVolume)
+      .Set("actors", actors)
+      .Set("text", v.text)
+      .Set("textAlpha", v.textAlpha)
+      .Set("voice", v.voice)
+      .Set("voicePlaying", v.voicePlaying);
 }
 
 bool SkipStory(const std::vector<std::string>&, std::string& error) {
@@ -53,6 +62,6 @@ bool SkipStory(const std::vector<std::string>&, std::string& error) {
 }  // namespace
 
 void RegisterStoryScript() {
-  ScriptDriver::AddDumpField("story", StoryJson);
+  ScriptDriver::AddDumpField("story", StoryDump);
   ScriptDriver::AddCommand("skip-story", SkipStory);
 }
