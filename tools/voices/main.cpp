@@ -3,21 +3,17 @@
 // Each voice is cached under a hash of everything that shapes it, so a rebuild only speaks
 // lines that are new or changed; the synthesisers and the encoder give the same bytes for the
 // same line every time.
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cast.h"
+#include "common/worker_pool.h"
 #include "clip.h"
 #include "ogg_writer.h"
 #include "story_lines.h"
@@ -32,7 +28,6 @@ constexpr int kRecipe = 1;
 constexpr float kQuality = 0.3f;
 constexpr float kPeak = 0.8f;
 constexpr double kEdgeSeconds = 0.01;
-constexpr unsigned kMostThreads = 4;  // the build shares the machine
 
 std::string Hex(uint64_t v) {
   char text[17];
@@ -104,26 +99,12 @@ int main(int argc, char** argv) {
     const fs::path out = argv[2], cache = argv[3];
     fs::create_directories(out);
     fs::create_directories(cache);
-    std::atomic<size_t> next{0};
-    std::mutex failureMutex;
-    std::string failure;
-    auto worker = [&] {
-      for (size_t i = next++; i < lines.size(); i = next++) {
-        try {
-          fs::copy_file(Speak(lines[i], cache), out / (lines[i].soundFile + ".ogg"),
-                        fs::copy_options::overwrite_existing);
-        } catch (const std::exception& e) {
-          std::lock_guard lock(failureMutex);
-          failure += std::string(e.what()) + "\n";
-        }
-      }
-    };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
-    if (!failure.empty()) {
-      std::fprintf(stderr, "voice generation failed:\n%s", failure.c_str());
+    const std::vector<JobFailure> failures = WorkerPool::Run(lines.size(), [&](size_t i) {
+      fs::copy_file(Speak(lines[i], cache), out / (lines[i].soundFile + ".ogg"), fs::copy_options::overwrite_existing);
+    });
+    if (!failures.empty()) {
+      std::fprintf(stderr, "voice generation failed:\n");
+      for (const JobFailure& f : failures) std::fprintf(stderr, "%s\n", f.what.c_str());
       return 1;
     }
   } catch (const std::exception& e) {
