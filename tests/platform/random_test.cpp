@@ -1,11 +1,10 @@
 #include "platform/random.h"
 
-#include <chrono>
-#include <thread>
-#include <vector>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
