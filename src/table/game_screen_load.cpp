@@ -81,7 +81,7 @@ void TGameScreen::Load() {
   LoadSounds();
   LoadAchievements();
   if (miniGameMode == 0) {
-    DropWildCardTokens();
+    RaiseWildCardTokens();
     AddItemsToDeck();
     ApplyStoreItems();
   }

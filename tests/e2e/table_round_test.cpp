@@ -27,8 +27,12 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   EXPECT_EQ(table["level"].Int(), 1);
   EXPECT_EQ(table["round"].Int(), 2);
   EXPECT_EQ(table["mode"].Int(), 1);
-  const int dealt = static_cast<int>(table["piles"]["table"].items.size());
-  EXPECT_EQ(dealt + table["deckCount"].Int() + table["discardCount"].Int(), 52);
+  // The 52 playing cards, whatever special cards the deal mixed into the deck.
+  int playing = 0;
+  for (const char* pile : {"deck", "table", "discard"})
+    for (const JsonValue& card : table["piles"][pile].items)
+      for (const char* suit : {"clubs", "diamonds", "hearts", "spades"}) playing += card["suit"].string == suit;
+  EXPECT_EQ(playing, 52);
 
   int plays = 0, draws = 0;
   for (int step = 0; step < 60 && plays < 5; ++step) {
