@@ -119,6 +119,8 @@ class TGameScreen : public TScreen {
   int SetGlow(TCard& card);
   int ResetGlow(TCard& card);
   virtual int IsMiniGameCard(const std::string& suit);
+  // "wild", "pick", "money" or a mini-game card.
+  bool IsSpecialSuit(const std::string& suit);
   int ValidCard(const CardPtr& card, const CardPtr& top);
   int CheckKingAce(const CardPtr& card, const CardPtr& top);
 
@@ -133,6 +135,8 @@ class TGameScreen : public TScreen {
   virtual int CreateMovingSpecialCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
   // The rebuilt tray's token at that place starts below the screen and rises into it.
   virtual void RaiseWildCardToken(int slot);
+  // The tray laid out afresh from the save data, every token rising from below the screen.
+  void RaiseWildCardTokens();
   // The undo button was used: the discard pile's top card goes back where it came from.
   virtual int ManageUndo(TSlot& slot);
 
@@ -351,8 +355,6 @@ class TGameScreen : public TScreen {
   // Special cards in the deal (game_screen_specials.cpp) and leaving the discard pile
   // (game_screen_leaving_specials.cpp).
   void PutSpecialCard(const std::string& suit, const std::string& face);
-  // "wild", "pick", "money" or a mini-game card.
-  bool IsSpecialSuit(const std::string& suit);
   // The special cards that are taken off the discard pile: all but "pick".
   bool LeavesDiscardPile(const TCard& card);
   int RemoveTheDiscardCard();
@@ -361,8 +363,6 @@ class TGameScreen : public TScreen {
   void ManageWildCard(const std::shared_ptr<TWildCard>& token);
   // The card a token becomes on the discard pile.
   void PlayWildCardToken(const TWildCard& token);
-  // The tray laid out afresh from the save data, every token rising from below the screen.
-  void RaiseWildCardTokens();
   void UpdateWildCardTokens();
   // Every token falls off the screen while the round's end plays.
   void DropWildCardTokens();

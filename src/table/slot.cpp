@@ -38,7 +38,8 @@ std::shared_ptr<TSlot> TSlot::CreateSpecial(const std::string& name, const Image
   tip->OffsetX = x + static_cast<float>(slot->w2 + background->w) > ScreenWidth ? -static_cast<float>(background->w) : 0;
   tip->SetLineGap(28);
   tip->Text1X = 20;
-  tip->Text1Y = 2;
+  // The small tip holds one line: in its middle, clear of the picture's frame.
+  tip->Text1Y = smallTip ? static_cast<float>(background->h - SmallButtonFont->Height()) / 2 : 2;
   tip->Text2X = 20;
   tip->Text2Y = 70;
   tip->AlwaysAbove = 1;
@@ -84,6 +85,6 @@ void TSlot::Draw() {
   if (disabled && disabledImage) DrawImage(*disabledImage, x, y, 0);
   SetImageFont(SmallButtonFont.get());
   SetColor(255, 255, 255);
-  DrawTextCentred(std::to_string(uses), x, y - kUsesAbove);
+  DrawTextWithShadow(std::to_string(uses), x, y - kUsesAbove, 1);
   SetAlpha(1);
 }
