@@ -3,7 +3,8 @@
 // card becomes a token and money pays (the moving pile does both), and a mini-game card opens
 // its mini-game. A pick card never leaves: it takes any card played onto it.
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
+#include "platform/game.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/tester_names.h"
 #include "platform/image_bank.h"
 #include "platform/random.h"

@@ -1,7 +1,7 @@
 #include "table/inventory.h"
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"

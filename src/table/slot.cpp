@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/fonts.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "table/game_screen.h"

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/dump_value.h"
 #include "platform/game.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
@@ -12,46 +13,43 @@
 
 namespace {
 
-std::string Num(float v) { return FloatToText(v); }
-std::string Num(int v) { return std::to_string(v); }
-
 bool OnTable() { return GameScreenPtr && GameScreen.level && Game.CurrentTScreen == GameScreenPtr; }
 
-std::string DeckSpecialsJson() {
-  if (!OnTable()) return "null";
-  std::string json = "[";
+TDumpValue DeckSpecialsDump() {
+  if (!OnTable()) return {};
+  TDumpValue specials = TDumpValue::Array();
   int index = 0;
   for (const CardPtr& card : GameScreen.level->deck->cards) {
-    if (GameScreen.IsSpecialSuit(card->suit)) {
-      if (json.size() > 1) json += ",";
-      json += "{\"suit\":" + JsonString(card->suit) + ",\"index\":" + Num(index) + "}";
-    }
+    if (GameScreen.IsSpecialSuit(card->suit))
+      specials.Add(TDumpValue::Object().Set("suit", card->suit).Set("index", index));
     ++index;
   }
-  return json + "]";
+  return specials;
 }
 
-std::string TokensJson() {
-  if (!OnTable()) return "null";
-  std::string json = "{\"saved\":[";
-  const auto& saved = GameScreen.Player.SaveData.wildCards;
-  for (size_t i = 0; i < saved.size(); ++i) json += (i ? "," : "") + Num(saved[i]);
-  json += "],\"tray\":[";
-  bool first = true;
-  for (const WildCardPtr& token : TWildCard::list) {
-    json += std::string(first ? "" : ",") + "{\"place\":" + Num(token->playerSaveValue) +
-            ",\"value\":" + Num(token->value) + ",\"status\":" + Num(token->status) + ",\"x\":" + Num(token->x) +
-            ",\"y\":" + Num(token->y) + "}";
-    first = false;
-  }
-  return json + "]}";
+TDumpValue TokensDump() {
+  if (!OnTable()) return {};
+  TDumpValue saved = TDumpValue::Array();
+  for (int value : GameScreen.Player.SaveData.wildCards) saved.Add(value);
+  TDumpValue tray = TDumpValue::Array();
+  for (const WildCardPtr& token : TWildCard::list)
+    tray.Add(TDumpValue::Object()
+                 .Set("place", token->playerSaveValue)
+                 .Set("value", token->value)
+                 .Set("status", token->status)
+                 .Set("x", token->x)
+                 .Set("y", token->y));
+  return TDumpValue::Object().Set("saved", saved).Set("tray", tray);
 }
 
-std::string UndoJson() {
+TDumpValue UndoDump() {
   const SlotPtr undo = OnTable() ? TInventory::GetSlot("undo") : nullptr;
-  if (!undo) return "null";
-  return "{\"uses\":" + Num(undo->uses) + ",\"disabled\":" + Num(undo->disabled) + ",\"x\":" + Num(undo->x) +
-         ",\"y\":" + Num(undo->y) + "}";
+  if (!undo) return {};
+  return TDumpValue::Object()
+      .Set("uses", undo->uses)
+      .Set("disabled", undo->disabled)
+      .Set("x", undo->x)
+      .Set("y", undo->y);
 }
 
 bool ClickAt(float x, float y, std::string& error) {
@@ -91,9 +89,9 @@ bool Undo(const std::vector<std::string>&, std::string& error) {
 }  // namespace
 
 void RegisterSpecialsScript() {
-  ScriptDriver::AddDumpField("deckSpecials", DeckSpecialsJson);
-  ScriptDriver::AddDumpField("tokens", TokensJson);
-  ScriptDriver::AddDumpField("undo", UndoJson);
+  ScriptDriver::AddDumpField("deckSpecials", DeckSpecialsDump);
+  ScriptDriver::AddDumpField("tokens", TokensDump);
+  ScriptDriver::AddDumpField("undo", UndoDump);
   ScriptDriver::AddCommand("use-token", UseToken);
   ScriptDriver::AddCommand("undo", Undo);
 }

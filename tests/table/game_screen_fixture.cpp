@@ -5,11 +5,11 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -57,6 +57,7 @@ GameScreenTest::GameScreenTest() {
   Text = LoadAllText();
   LoadSoundsXML(0);
   LoadImagesXML(0);
+  Session.Reset();
   CreateScreenObjects();
   CreateProfile("Tester");
   Delta = 1.0f;
@@ -67,7 +68,7 @@ GameScreenTest::~GameScreenTest() {
   Game.CurrentTScreen = nullptr;
   Game.CurrentProfile = nullptr;
   DestroyScreenObjects();
-  GameScreenPtr = nullptr;
+  Session.Reset();
   CreatedProfileHook = nullptr;
   StartedFlag = 0;
   ParticlesPtr = nullptr;
