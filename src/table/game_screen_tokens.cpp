@@ -1,7 +1,8 @@
 // The wild-card tokens on the table: laid out in their tray places from the save data, risen
 // from below the screen, hovered, clicked and flown to the discard pile, where each becomes a
 // card of its value, and dropped off the screen when the round ends.
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 #include "core/debug_log.h"
 #include "core/program_globals.h"
@@ -24,7 +25,6 @@ constexpr float kFlightStep = 0.008f;
 constexpr float kFadeStep = 0.01f;
 constexpr float kOutroFall = 2;
 constexpr int kSparkles = 51;
-constexpr float kDegrees = 3.14159265f / 180.0f;
 
 bool Hovered(const TWildCard& token) {
   const float mx = Game.Mouse.GetX(), my = Game.Mouse.GetY();
@@ -123,7 +123,7 @@ int TGameScreen::ManageWildCards() {
 void TGameScreen::ManageWildCard(const WildCardPtr& token) {
   TWildCard& t = *token;
   TDiscardPile& discard = *level->discardPile;
-  const float raised = t.oy - kHoverRise * std::cos(t.Rotation * kDegrees);
+  const float raised = t.oy - kHoverRise * static_cast<float>(CosDeg(t.Rotation));
   if (token == lastWild) {
     if (t.GlowMode != 3) t.SetGlow(3, 0, 1, 0, 1);
     if (t.moving == 0 && t.y > raised) t.y = std::max(raised, t.y - Delta);

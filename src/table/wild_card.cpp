@@ -1,10 +1,9 @@
 #include "table/wild_card.h"
 
-#include <cmath>
-
 #include "core/fonts.h"
 #include "platform/draw.h"
 #include "platform/game.h"
+#include "platform/maths.h"
 #include "table/game_screen.h"
 
 namespace {
@@ -12,7 +11,6 @@ constexpr float kRiseSpeed = 1.5f;
 constexpr float kGlowGrowth = 0.05f;
 // The label's anchor from the token's centre, before the token's turn: its top-left corner.
 constexpr float kLabelInset = 18;
-constexpr float kDegrees = 3.14159265f / 180.0f;
 }  // namespace
 
 TList<TWildCard> TWildCard::list;
@@ -89,7 +87,7 @@ void TWildCard::Draw() {
   if (image) DrawImage(*image, x, y, 0);
   // The label sits in the token's corner and turns with it.
   const float lx = -static_cast<float>(w) / 2 + kLabelInset, ly = -static_cast<float>(h) / 2;
-  const float c = std::cos(Rotation * kDegrees), s = std::sin(Rotation * kDegrees);
+  const float c = static_cast<float>(CosDeg(Rotation)), s = static_cast<float>(SinDeg(Rotation));
   SetImageFont(WildcardFont.get());
   SetColor(0, 0, 0);
   DrawTextCentred(Label(value), x + lx * c - ly * s, y + lx * s + ly * c);
