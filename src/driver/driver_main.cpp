@@ -16,6 +16,7 @@
 
 #include "app/main_program.h"
 #include "app/front_end_script.h"
+#include "app/store_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
       RegisterSpecialsScript();
       RegisterFrontEndScript();
       RegisterStoryScript();
+      RegisterStoreScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

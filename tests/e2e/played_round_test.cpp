@@ -11,6 +11,7 @@
 #include "core/format_money.h"
 #include "core/save_data.h"
 #include "driver_session.h"
+#include "saved_player.h"
 #include "platform/binary_stream.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -101,24 +102,6 @@ int TableIndex(const Json& table, const Json& card) {
     if (cards.at(i).at("suit") == card.at("suit") && cards.at(i).at("value") == card.at("value"))
       return static_cast<int>(i);
   return -1;
-}
-
-// The driver's player as its file holds it.
-struct SavedPlayer {
-  int level = 0, score = 0;
-  TSaveData save;
-};
-
-SavedPlayer ReadSavedPlayer(const std::string& dataHome) {
-  HeadlessGame h;
-  Game.ProfilePath = dataHome + "/Quillmoor/Glimmerdeck/profiles/";
-  SavedPlayer saved;
-  auto profile = TProfile::Create("Player");
-  profile->LoadUserFunction = [&saved](TBinaryStream& in) { return saved.save.Load(in); };
-  profile->Load();
-  saved.level = profile->CurrentLevel;
-  saved.score = profile->Score;
-  return saved;
 }
 
 TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
