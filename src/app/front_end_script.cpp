@@ -6,6 +6,7 @@
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/title_screen.h"
+#include "minigames/hidden_object_screen.h"
 #include "platform/dialog_text_input.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -71,6 +72,8 @@ InputMenu CurrentInput() {
   if (screen == TitleScreenPtr) return TitleInput();
   if (screen == LevelSelectScreenPtr) return MapInput();
   if (screen == GameScreenPtr) return TableInput();
+  if (screen == HiddenObjectScreenPtr && Open(HiddenObjectScreen.HODialog))
+    return FromDialog(*HiddenObjectScreen.HODialog, "hodialog");
   return {screen->Menu.get(), 0, 0, ""};
 }
 
@@ -100,6 +103,8 @@ TDumpValue LabelsDump(const InputMenu& input) {
   if (box->Header) add("header", box->Header->Text);
   if (const auto* tutorial = dynamic_cast<const TTutorialDialog*>(box); tutorial && tutorial->textCaption)
     add("text", tutorial->textCaption->Text);
+  if (const auto* opening = dynamic_cast<const THODialog*>(box); opening && opening->textCaption)
+    add("text", opening->textCaption->Text);
   if (const auto* asking = dynamic_cast<const TDialogTextInput*>(box)) {
     if (asking->InputLabel) add("inputLabel", asking->InputLabel->Text);
     add("input", asking->Text);

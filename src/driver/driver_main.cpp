@@ -16,6 +16,7 @@
 
 #include "app/main_program.h"
 #include "app/front_end_script.h"
+#include "minigames/hidden_object_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterFrontEndScript();
+      RegisterHiddenObjectScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();
