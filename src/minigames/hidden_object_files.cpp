@@ -28,8 +28,9 @@ std::string PictureIn(const std::string& folder, const std::string& name) {
 HOSpritePtr ReadItem(const TxmlNode& node) {
   const std::string image = node.getAttribute("image");
   const ImagePtr picture = TGameImage::Create(PictureIn(Game.ImagePath + "items/", image), -1, 1);
-  HOSpritePtr item = THOSprite::CreateHO(picture, static_cast<float>(StrToInt(node.getAttribute("x")) + kSceneShiftX),
-                                         static_cast<float>(StrToInt(node.getAttribute("y"))), node.getAttribute("blend"));
+  HOSpritePtr item =
+      THOSprite::CreateHO(picture, static_cast<float>(StrToInt(node.getAttribute("x")) + kSceneShiftX),
+                          static_cast<float>(StrToInt(node.getAttribute("y"))), node.getAttribute("blend"));
   item->Rotation = static_cast<float>(StrToInt(node.getAttribute("angle")));
   item->z = StrToInt(node.getAttribute("z"));
   item->collectable = StrToInt(node.getAttribute("collectable"));

@@ -46,7 +46,6 @@ void THiddenObjectScreen::Load() {
   }
 }
 
-// Another track than the one played last; with one track that one, with none no music (-1).
 int THiddenObjectScreen::ChooseMusicTrack() const {
   if (MusicTrackCount <= 0) return -1;
   if (MusicTrackCount == 1) return 0;

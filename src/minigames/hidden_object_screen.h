@@ -49,9 +49,10 @@ class THiddenObjectScreen : public TScreen {
   void GiveHint(TSpecialButton& button);
   // The item leaves the scene with a rising copy, sparkles and the found sound.
   void FindItem(const HOSpritePtr& item);
+  // Another track than the one played last; with one track that one, with none -1 (no music).
+  int ChooseMusicTrack() const;
 
  private:
-  int ChooseMusicTrack() const;
   void ManageSpecialButtons(float mx, float my, int hit);
   void DrawItems() const;
   void DrawWellDone();

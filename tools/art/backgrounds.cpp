@@ -247,7 +247,8 @@ void add_backgrounds(JobList& jobs) {
   for (const Indoor& room : kIndoors)
     jobs.push_back({"backgrounds/" + room.file, [&room](Output& out) { indoor(out, room, room.file, true); }});
   for (const HiddenObjectScene& ho : kHiddenObjectScenes) {
-    const std::string file = "ho_" + std::to_string(ho.level);
+    // a folder of their own, so the table's choice of backgrounds never meets them
+    const std::string file = "ho/" + std::to_string(ho.level);
     jobs.push_back({"backgrounds/" + file, [&ho, file](Output& out) {
                       if (ho.outdoor) outdoor(out, *ho.outdoor, file, false);
                       else indoor(out, *ho.indoor, file, false);

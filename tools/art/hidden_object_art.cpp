@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "interiors.h"
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "common/seeded_random.h"
 
 namespace {
 
@@ -22,6 +22,22 @@ struct Item {
 };
 
 // --- trinkets (the items to be found) -------------------------------------------------------
+
+// Fills the current path and outlines it in wine, as knitted things are drawn.
+void knitted(cairo_t* cr, double s, Rgb wool) {
+  set_colour(cr, wool);
+  cairo_fill_preserve(cr);
+  set_colour(cr, pal::wine);
+  cairo_set_line_width(cr, s * 0.03);
+  cairo_stroke(cr);
+}
+
+// A white fur cuff.
+void cuff(cairo_t* cr, double x, double y, double w, double h, double r) {
+  rounded_rect(cr, x, y, w, h, r);
+  set_colour(cr, pal::snow);
+  cairo_fill(cr);
+}
 
 void tr_bauble(cairo_t* cr, double s) { bauble(cr, s / 2, s * 0.56, s * 0.36, pal::cranberry); }
 void tr_star(cairo_t* cr, double s) { gold_star(cr, s / 2, s / 2, s * 0.46, true); }
@@ -63,15 +79,10 @@ void tr_mitten(cairo_t* cr, double s) {
   cairo_curve_to(cr, s * 0.86, s * 0.34, s * 0.94, s * 0.48, s * 0.78, s * 0.6);
   cairo_line_to(cr, s * 0.72, s * 0.92);
   cairo_close_path(cr);
-  set_colour(cr, pal::cranberry);
-  cairo_fill_preserve(cr);
-  set_colour(cr, pal::wine);
-  cairo_set_line_width(cr, s * 0.03);
-  cairo_stroke(cr);
-  rounded_rect(cr, s * 0.24, s * 0.76, s * 0.52, s * 0.18, s * 0.06);
-  set_colour(cr, pal::snow);
-  cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) snowflake(cr, s * (0.4 + i * 0.1), s * (0.4 + (i % 2) * 0.14), s * 0.06, s * 0.02, 0, pal::snow);
+  knitted(cr, s, pal::cranberry);
+  cuff(cr, s * 0.24, s * 0.76, s * 0.52, s * 0.18, s * 0.06);
+  for (int i = 0; i < 3; ++i)
+    snowflake(cr, s * (0.4 + i * 0.1), s * (0.4 + (i % 2) * 0.14), s * 0.06, s * 0.02, 0, pal::snow);
 }
 
 void tr_stocking(cairo_t* cr, double s) {
@@ -81,14 +92,8 @@ void tr_stocking(cairo_t* cr, double s) {
   cairo_curve_to(cr, s * 0.66, s * 0.9, s * 0.2, s * 0.98, s * 0.14, s * 0.8);
   cairo_curve_to(cr, s * 0.1, s * 0.68, s * 0.3, s * 0.66, s * 0.34, s * 0.58);
   cairo_close_path(cr);
-  set_colour(cr, pal::berry);
-  cairo_fill_preserve(cr);
-  set_colour(cr, pal::wine);
-  cairo_set_line_width(cr, s * 0.03);
-  cairo_stroke(cr);
-  rounded_rect(cr, s * 0.3, s * 0.08, s * 0.4, s * 0.16, s * 0.05);
-  set_colour(cr, pal::snow);
-  cairo_fill(cr);
+  knitted(cr, s, pal::berry);
+  cuff(cr, s * 0.3, s * 0.08, s * 0.4, s * 0.16, s * 0.05);
   for (double y = 0.36; y < 0.62; y += 0.12) {
     cairo_rectangle(cr, s * 0.34, s * y, s * 0.32, s * 0.04);
     set_colour(cr, pal::snow, 0.8);
@@ -239,15 +244,19 @@ void pr_logs(cairo_t* cr, double s) {
 }
 
 const Item kItems[] = {
-    {"bauble", 96, 96, tr_bauble},       {"star", 96, 96, tr_star},         {"candycane", 96, 96, tr_cane},
-    {"gingerbread", 96, 96, tr_gingerbread}, {"snowflake", 96, 96, tr_snowflake}, {"holly", 96, 96, tr_holly},
-    {"present", 96, 96, tr_present},     {"coin", 96, 96, tr_coin},         {"elfhat", 96, 96, tr_elfhat},
-    {"bow", 96, 96, tr_bow},             {"candle", 96, 96, tr_candle},     {"bell", 96, 96, tr_bell},
-    {"mitten", 96, 96, tr_mitten},       {"stocking", 96, 96, tr_stocking}, {"pinecone", 96, 96, tr_pinecone},
-    {"cookie", 96, 96, tr_cookie},       {"pine", 200, 200, pr_pine},       {"snowman", 200, 200, pr_snowman},
-    {"wreath", 180, 180, pr_wreath},     {"gifts", 200, 200, pr_gifts},     {"snowdrift", 360, 180, pr_snowdrift},
-    {"lantern", 160, 160, pr_lantern},   {"books", 180, 180, pr_books},     {"cushion", 180, 180, pr_cushion},
-    {"basket", 180, 180, pr_basket},     {"logs", 200, 200, pr_logs},
+    {"bauble", 96, 96, tr_bauble},         {"star", 96, 96, tr_star},
+    {"candycane", 96, 96, tr_cane},        {"gingerbread", 96, 96, tr_gingerbread},
+    {"snowflake", 96, 96, tr_snowflake},   {"holly", 96, 96, tr_holly},
+    {"present", 96, 96, tr_present},       {"coin", 96, 96, tr_coin},
+    {"elfhat", 96, 96, tr_elfhat},         {"bow", 96, 96, tr_bow},
+    {"candle", 96, 96, tr_candle},         {"bell", 96, 96, tr_bell},
+    {"mitten", 96, 96, tr_mitten},         {"stocking", 96, 96, tr_stocking},
+    {"pinecone", 96, 96, tr_pinecone},     {"cookie", 96, 96, tr_cookie},
+    {"pine", 200, 200, pr_pine},           {"snowman", 200, 200, pr_snowman},
+    {"wreath", 180, 180, pr_wreath},       {"gifts", 200, 200, pr_gifts},
+    {"snowdrift", 360, 180, pr_snowdrift}, {"lantern", 160, 160, pr_lantern},
+    {"books", 180, 180, pr_books},         {"cushion", 180, 180, pr_cushion},
+    {"basket", 180, 180, pr_basket},       {"logs", 200, 200, pr_logs},
 };
 
 void item(Output& out, const Item& it) {
@@ -271,8 +280,10 @@ void meter(Output& out, bool full) {
   linear_source(cr, 0, 0, 0, kMeterH, {{0, pal::gold_light}, {0.5, pal::gold}, {1, pal::gold_dark}});
   cairo_fill(cr);
   meter_shell(cr, 4);
-  if (full) linear_source(cr, 0, 4, 0, kMeterH - 4, {{0, lighter(pal::leaf, 0.4)}, {0.5, pal::leaf}, {1, pal::evergreen}});
-  else linear_source(cr, 0, 4, 0, kMeterH - 4, {{0, pal::snow}, {1, pal::frost}});
+  if (full)
+    linear_source(cr, 0, 4, 0, kMeterH - 4, {{0, lighter(pal::leaf, 0.4)}, {0.5, pal::leaf}, {1, pal::evergreen}});
+  else
+    linear_source(cr, 0, 4, 0, kMeterH - 4, {{0, pal::snow}, {1, pal::frost}});
   cairo_fill(cr);
   meter_shell(cr, 5);
   cairo_clip(cr);
@@ -287,7 +298,8 @@ void hud(Output& out) {
   constexpr double w = 1366, h = 96;
   Canvas pic(w, h);
   cairo_t* cr = pic.cr();
-  soft_shadow(pic, [&](cairo_t* c) { cairo_rectangle(c, 0, 14, w, h - 14); }, 0, -4, 10, 0.5);
+  soft_shadow(
+      pic, [&](cairo_t* c) { cairo_rectangle(c, 0, 14, w, h - 14); }, 0, -4, 10, 0.5);
   cairo_rectangle(cr, 0, 14, w, h - 14);
   linear_source(cr, 0, 14, 0, h, {{0, hex(0x8A5A36)}, {0.12, hex(0x6A4028)}, {1, hex(0x3A2214)}});
   cairo_fill(cr);
@@ -304,7 +316,8 @@ void hud(Output& out) {
 }  // namespace
 
 void add_hidden_object_art(JobList& jobs) {
-  for (const Item& it : kItems) jobs.push_back({std::string("items/") + it.name, [&it](Output& out) { item(out, it); }});
+  for (const Item& it : kItems)
+    jobs.push_back({std::string("items/") + it.name, [&it](Output& out) { item(out, it); }});
   jobs.push_back({"gui/ho_meter_empty", [](Output& out) { meter(out, false); }});
   jobs.push_back({"gui/ho_meter_full", [](Output& out) { meter(out, true); }});
   jobs.push_back({"gui/HO_HUD", hud});
