@@ -16,13 +16,16 @@
 
 #include "app/main_program.h"
 #include "app/front_end_script.h"
+#include "app/store_script.h"
 #include "minigames/hidden_object_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/story_script.h"
 #include "table/table_script.h"
+#include "table/specials_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -94,7 +97,10 @@ int main(int argc, char** argv) {
   try {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
+      RegisterSpecialsScript();
       RegisterFrontEndScript();
+      RegisterStoryScript();
+      RegisterStoreScript();
       RegisterHiddenObjectScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);

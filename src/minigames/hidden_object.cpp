@@ -1,8 +1,6 @@
 #include "minigames/hidden_object.h"
 
-void THiddenObject::zSort() {
-  itemList.Sort(true, CompareHOSpriteZ);
-}
+void THiddenObject::zSort() { itemList.Sort(true, CompareHOSpriteZ); }
 
 int THiddenObject::CollectableCount() const {
   int count = 0;

@@ -65,8 +65,10 @@ void THiddenObjectScreen::ManageSpecialButtons(float mx, float my, int hit) {
     button->Update();
     if (button->clickable != 1 || !hit || !button->Covers(mx, my)) continue;
     PlaySound(SoundBank.Find("buttonclick"));
-    if (button->id == "SKIP") ChangeScreen();
-    else if (button->id == "HINT") GiveHint(*button);
+    if (button->id == "SKIP")
+      ChangeScreen();
+    else if (button->id == "HINT")
+      GiveHint(*button);
     Game.FlushInput();
   }
 }

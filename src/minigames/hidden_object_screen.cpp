@@ -124,8 +124,10 @@ void THiddenObjectScreen::Draw() {
 void THiddenObjectScreen::DrawItems() const {
   if (!hObject) return;
   for (const HOSpritePtr& item : hObject->itemList) {
-    if (item->blend.empty()) SetBlend(BLEND_ALPHA);
-    else if (item->blend == "OVERLAY" || item->blend == "SOFTLIGHT") SetBlend(BLEND_DOUBLE);
+    if (item->blend.empty())
+      SetBlend(BLEND_ALPHA);
+    else if (item->blend == "OVERLAY" || item->blend == "SOFTLIGHT")
+      SetBlend(BLEND_DOUBLE);
     item->Draw();
   }
 }

@@ -20,8 +20,10 @@ void TSpecialButton::Update() {
 void TSpecialButton::Draw() const {
   DrawImageWide(*emptyImage, x, y + static_cast<float>(emptyImage->h) / 2);
   DrawImagePart(*fullImage, x - static_cast<float>(fullImage->w) / 2, y, 0, 0, meter, static_cast<float>(fullImage->h));
-  if (clickable) SetColor(255, 255, 255);
-  else SetColor(70, 70, 70);
+  if (clickable)
+    SetColor(255, 255, 255);
+  else
+    SetColor(70, 70, 70);
   SetImageFont(MainButtonFont.get());
   DrawTextAligned(text, x + static_cast<float>(ox), y + static_cast<float>(oy), 1, 1);
   SetColor(255, 255, 255);

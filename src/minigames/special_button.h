@@ -14,7 +14,7 @@ class TSpecialButton {
   // The hit rectangle: the empty picture with its top-centre at (x, y).
   bool Covers(float px, float py) const;
 
-  std::string id;    // "SKIP" or "HINT" act; also the text key
+  std::string id;  // "SKIP" or "HINT" act; also the text key
   std::string text;
   float x = 0, y = 0;  // top-centre of the pictures
   ImagePtr emptyImage, fullImage;

@@ -80,7 +80,7 @@ void TGameScreen::Load() {
   LoadSounds();
   LoadAchievements();
   if (miniGameMode == 0) {
-    DropWildCardTokens();
+    RaiseWildCardTokens();
     AddItemsToDeck();
     ApplyStoreItems();
   }

@@ -5,13 +5,16 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/program_globals.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
 #include "app/screen_objects.h"
+#include "core/story_scene.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
+#include "platform/input.h"
 #include "platform/profile.h"
 #include "table/level.h"
 
@@ -47,6 +50,8 @@ GameScreenTest::GameScreenTest() {
   SoundBankPtr = &sounds;
   ParticlesPtr = &particles;
   StartedFlag = 1;
+  // The start-up names the suits; without them the deck would be dealt empty.
+  SuitNames = {"clubs", "diamonds", "hearts", "spades"};
   CreatedProfileHook = CreateProfileExtra;
   DefaultMidHandle = 1;
   BootGameData();
@@ -101,8 +106,19 @@ void GameScreenTest::Enter() {
   GameScreen.Start();
 }
 
+int GameScreenTest::ReadThroughStory() {
+  int ticks = 0;
+  for (; ticks < 3000 && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive(); ++ticks) {
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+  }
+  return ticks;
+}
+
 int GameScreenTest::TickUntilPlay() {
   for (int tick = 1; tick <= 2000; ++tick) {
+    tick += ReadThroughStory();
     h.Ticks(1);
     if (GameScreen.playGame == 1) return tick;
   }
