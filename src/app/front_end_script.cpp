@@ -7,6 +7,7 @@
 #include "frontend/level_select_screen.h"
 #include "frontend/store_screen.h"
 #include "frontend/title_screen.h"
+#include "minigames/hidden_object_screen.h"
 #include "platform/dialog_text_input.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -80,6 +81,8 @@ InputMenu CurrentInput() {
   if (screen == LevelSelectScreenPtr) return MapInput();
   if (screen == GameScreenPtr) return TableInput();
   if (screen == StoreScreenPtr) return StoreInput();
+  if (screen == HiddenObjectScreenPtr && Open(HiddenObjectScreen.HODialog))
+    return FromDialog(*HiddenObjectScreen.HODialog, "hodialog");
   return {screen->Menu.get(), 0, 0, ""};
 }
 
@@ -109,6 +112,8 @@ TDumpValue LabelsDump(const InputMenu& input) {
   if (box->Header) add("header", box->Header->Text);
   if (const auto* tutorial = dynamic_cast<const TTutorialDialog*>(box); tutorial && tutorial->textCaption)
     add("text", tutorial->textCaption->Text);
+  if (const auto* opening = dynamic_cast<const THODialog*>(box); opening && opening->textCaption)
+    add("text", opening->textCaption->Text);
   if (const auto* asking = dynamic_cast<const TDialogTextInput*>(box)) {
     if (asking->InputLabel) add("inputLabel", asking->InputLabel->Text);
     add("input", asking->Text);

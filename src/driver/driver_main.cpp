@@ -17,6 +17,7 @@
 #include "app/main_program.h"
 #include "app/front_end_script.h"
 #include "app/store_script.h"
+#include "minigames/hidden_object_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
       RegisterFrontEndScript();
       RegisterStoryScript();
       RegisterStoreScript();
+      RegisterHiddenObjectScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();
