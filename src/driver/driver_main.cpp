@@ -15,7 +15,9 @@
 #include <string>
 
 #include "core/main_program.h"
+#include "core/snow_script.h"
 #include "frontend/front_end_script.h"
+#include "frontend/slide_show_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterFrontEndScript();
+      RegisterSnowScript();
+      RegisterSlideShowScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

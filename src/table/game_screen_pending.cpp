@@ -13,11 +13,6 @@ int TGameScreen::StoryDialogActive() const { return 0; }   // no story scenes ye
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
 void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
 
-// Falling snow.
-int TGameScreen::CreateSnow() { return 0; }  // no falling snow yet
-void TGameScreen::MoveSnow() {}              // no falling snow yet
-void TGameScreen::DrawSnow() {}              // no falling snow yet
-
 // Special cards in the deck and the wild-card tokens.
 int TGameScreen::AddItemsToDeck() { return 0; }       // no special cards yet
 int TGameScreen::CreateWildCards() { return 0; }      // no wild-card tokens yet

@@ -26,6 +26,8 @@ void add_achievement_art(JobList& jobs);
 void add_button_art(JobList& jobs);
 void add_backgrounds(JobList& jobs);
 void add_title_art(JobList& jobs);
+// The intro's and outro's pictures, the holiday greeting and the falling-snow flakes.
+void add_story_art(JobList& jobs);
 void add_map_marker_art(JobList& jobs);
 void add_map_strip_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
