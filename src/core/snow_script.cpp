@@ -1,7 +1,5 @@
 #include "core/snow_script.h"
 
-#include <string>
-
 #include "core/snowy_screen.h"
 #include "platform/game.h"
 #include "platform/script_driver.h"
@@ -9,6 +7,6 @@
 void RegisterSnowScript() {
   ScriptDriver::AddDumpField("snow", [] {
     const auto* snowy = dynamic_cast<const TSnowyScreen*>(Game.CurrentTScreen);
-    return "{\"flakes\":" + std::to_string(snowy ? snowy->SnowFlakesShown() : 0) + "}";
+    return TDumpValue::Object().Set("flakes", snowy ? snowy->SnowFlakesShown() : 0);
   });
 }

@@ -14,9 +14,9 @@
 #include <iostream>
 #include <string>
 
-#include "core/main_program.h"
+#include "app/front_end_script.h"
+#include "app/main_program.h"
 #include "core/snow_script.h"
-#include "frontend/front_end_script.h"
 #include "frontend/slide_show_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();
     }
-    ShutdownProgram();
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     rc = 1;
   }
+  ShutdownProgram();
   if (ownHome) std::filesystem::remove_all(dataHome);
   return rc;
 }

@@ -12,6 +12,6 @@ class TIntroScreen : public TSlideShowScreen {
   void SlideEvent(int slide) override;
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TIntroScreen* IntroScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TIntroScreen* IntroScreenPtr = nullptr;
 #define IntroScreen (*IntroScreenPtr)

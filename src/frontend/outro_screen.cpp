@@ -1,8 +1,8 @@
 #include "frontend/outro_screen.h"
 
-#include "frontend/title_screen.h"
 #include "platform/game.h"
 #include "platform/particle.h"
+#include "platform/screen_registry.h"
 
 namespace {
 constexpr float kGreetingInMs = 3000, kGreetingHoldMs = 10000, kGreetingOutMs = 3000;
@@ -28,7 +28,7 @@ void TOutroScreen::Kill() {
 }
 
 // Even when the outro was reached some other way than from the table.
-TScreen& TOutroScreen::LeaveTo() { return TitleScreen; }
+TScreen& TOutroScreen::LeaveTo() { return FindScreen("title"); }
 
 void TOutroScreen::SlideEvent(int slide) {
   if (slide == 1) snowList->snowOn = 1;

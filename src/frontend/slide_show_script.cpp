@@ -1,7 +1,5 @@
 #include "frontend/slide_show_script.h"
 
-#include <sstream>
-
 #include "frontend/slide_show_screen.h"
 #include "platform/game.h"
 #include "platform/script_driver.h"
@@ -16,19 +14,18 @@ const char* PhaseName(int phase) {
   }
 }
 
-std::string SlideShowJson() {
+TDumpValue SlideShowDump() {
   const auto* screen = dynamic_cast<const TSlideShowScreen*>(Game.CurrentTScreen);
-  if (!screen || !screen->SlideShow) return "null";
+  if (!screen || !screen->SlideShow) return {};
   const TSlideShow& show = *screen->SlideShow;
   const int slide = show.CurrentSlide;
   const bool playing = slide >= 0 && slide < static_cast<int>(show.Slides.size());
-  std::ostringstream json;
-  json << "{\"picture\":" << slide << ",\"phase\":\""
-       << (playing ? PhaseName(show.Slides[static_cast<size_t>(slide)]->CurrentPhase) : "in")
-       << "\",\"subtitle\":" << JsonString(screen->storyMap.Find(screen->introIndex))
-       << ",\"subtitleAlpha\":" << screen->textalpha << "}";
-  return json.str();
+  return TDumpValue::Object()
+      .Set("picture", slide)
+      .Set("phase", playing ? PhaseName(show.Slides[static_cast<size_t>(slide)]->CurrentPhase) : "in")
+      .Set("subtitle", screen->storyMap.Find(screen->introIndex))
+      .Set("subtitleAlpha", screen->textalpha);
 }
 }  // namespace
 
-void RegisterSlideShowScript() { ScriptDriver::AddDumpField("slideshow", SlideShowJson); }
+void RegisterSlideShowScript() { ScriptDriver::AddDumpField("slideshow", SlideShowDump); }

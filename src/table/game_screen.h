@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "core/player.h"
+#include "core/session.h"
 #include "core/snowy_screen.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
@@ -53,9 +53,7 @@ class TGameScreen : public TScreen, public TSnowyScreen {
 
   TGameScreen() : TScreen("game") {}
   // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
-  static int IsPowerUp(int item) {
-    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
-  }
+  static int IsPowerUp(int item) { return TSaveData::IsPowerUp(item); }
 
   // The screen's life.
   void Load() override;
@@ -141,11 +139,13 @@ class TGameScreen : public TScreen, public TSnowyScreen {
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
+  // Every achievement tested against the round as the table and its result dialog see it now.
+  void CheckAchievements();
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
 
   // The fields, in the order the table declares them.
-  TPlayer Player;
+  TPlayer& Player = Session.Player;
   std::shared_ptr<TLevel> level;
   PolygonPtr mousePoly;
   int doneGetFirstCard = 0;
@@ -180,15 +180,15 @@ class TGameScreen : public TScreen, public TSnowyScreen {
   int oldRunTotal = 0, highestRunThisHand = 0;
   int cardPoints = 2;
   int endRoundButtonClicked = 0;
-  int perfectThisRound = 0;
+  int& perfectThisRound = Session.perfectThisRound;
   std::shared_ptr<TLayout> layout;
   int gameCardPileCount = 0;
   int fadeMenu = 0;  // the buttons' fade: 0 idle, 1 in, 2 out
   float menuFadeAmount = 0;
   SpritePtr hintArrow;
   std::shared_ptr<TInventory> inventory;
-  int loadMusic = 0;
-  int miniGameMode = 0;  // 0 the level game, 1 tri-peaks, 2 a random unlocked level, 3 five peaks
+  int& loadMusic = Session.loadMusic;
+  int& miniGameMode = Session.miniGameMode;
   std::shared_ptr<TTutorialDialog> tutorialDialog;
   std::shared_ptr<TObjectiveDialog> objectiveDialog;
   std::shared_ptr<TLevelCompleteDialog> levelCompleteDialog;
@@ -234,14 +234,14 @@ class TGameScreen : public TScreen, public TSnowyScreen {
   std::shared_ptr<TStoryDialog> storyDialog;
   int storyIndex = 0;
   float musicVol = 0, halfMusicVol = 0;
-  int rndBg = 0;
+  int& rndBg = Session.rndBg;
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
   // The snow draws only while the player's option allows it.
   int SnowFlakesShown() const override;
   int outputdebugdraw = 0, outputdebuglogic = 0;
-  int testMode = 0;
+  int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;
   std::shared_ptr<TLayout> levelcompleteLayout;
   PicturePtr dialogOKImage;
@@ -333,6 +333,8 @@ class TGameScreen : public TScreen, public TSnowyScreen {
   int StoryDialogActive() const;
   void DrawStoryDialog();
   void OpenInGameMenu();
+  // The in-game menu, a screen of the front end the table hosts over itself.
+  TScreen& InGameMenu() const;
   void PointInGameMenuHere();
   void MoveSnow();
   void DrawSnow();
@@ -354,6 +356,6 @@ class TGameScreen : public TScreen, public TSnowyScreen {
 // The snowflakes' motion at a successful round end: they fall and wobble about their centre.
 int SnowParticleMove(TParticle& p);
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TGameScreen* GameScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TGameScreen* GameScreenPtr = nullptr;
 #define GameScreen (*GameScreenPtr)

@@ -21,18 +21,18 @@ TEST(StoryRoad, TheIntroPlaysWithSubtitlesAndSnowAndASkipLeadsToTheSnowyTitle) {
   driver.Send("ticks 480");
   driver.Send("expect-screen intro");
   driver.Send("shot " + Shot("intro-1"));
-  JsonValue dump = driver.Dump();
-  EXPECT_EQ(dump["slideshow"]["picture"].Int(), 0) << driver.LastDump();
-  EXPECT_EQ(dump["slideshow"]["phase"].string, "hold");
-  EXPECT_EQ(dump["slideshow"]["subtitle"].string,
+  Json dump = driver.Dump();
+  EXPECT_EQ(dump.at("slideshow").at("picture").get<int>(), 0) << driver.LastDump();
+  EXPECT_EQ(dump.at("slideshow").at("phase").get<std::string>(), "hold");
+  EXPECT_EQ(dump.at("slideshow").at("subtitle").get<std::string>(),
             "High above Frostfall Lane, the Midwinter Star has always shone over the snowy peaks.");
-  EXPECT_EQ(dump["snow"]["flakes"].Int(), 0) << "the first picture is a clear night";
+  EXPECT_EQ(dump.at("snow").at("flakes").get<int>(), 0) << "the first picture is a clear night";
   driver.Send("ticks 1700");
   driver.Send("shot " + Shot("intro-2"));
   dump = driver.Dump();
-  EXPECT_EQ(dump["slideshow"]["picture"].Int(), 1) << driver.LastDump();
-  EXPECT_GT(dump["snow"]["flakes"].Int(), 100) << "snow falls from the second picture on";
-  EXPECT_EQ(dump["slideshow"]["subtitle"].string.rfind("But this winter", 0), 0u) << driver.LastDump();
+  EXPECT_EQ(dump.at("slideshow").at("picture").get<int>(), 1) << driver.LastDump();
+  EXPECT_GT(dump.at("snow").at("flakes").get<int>(), 100) << "snow falls from the second picture on";
+  EXPECT_EQ(dump.at("slideshow").at("subtitle").get<std::string>().rfind("But this winter", 0), 0u) << driver.LastDump();
   driver.Send("ticks 3400");
   driver.Send("shot " + Shot("intro-4"));
   driver.Send("key Space");
@@ -40,8 +40,8 @@ TEST(StoryRoad, TheIntroPlaysWithSubtitlesAndSnowAndASkipLeadsToTheSnowyTitle) {
   driver.Send("expect-screen title");
   driver.Send("shot " + Shot("title-snow"));
   dump = driver.Dump();
-  EXPECT_TRUE(dump["slideshow"].IsNull()) << driver.LastDump();
-  EXPECT_GT(dump["snow"]["flakes"].Int(), 100) << driver.LastDump();
+  EXPECT_TRUE(dump.at("slideshow").is_null()) << driver.LastDump();
+  EXPECT_GT(dump.at("snow").at("flakes").get<int>(), 100) << driver.LastDump();
 }
 
 TEST(StoryRoad, TheOutroGreetsAndEndsAtTheTitle) {
@@ -57,18 +57,18 @@ TEST(StoryRoad, TheOutroGreetsAndEndsAtTheTitle) {
   driver.Send("expect-screen outro");
   driver.Send("ticks 7400");
   driver.Send("shot " + Shot("outro-greeting"));
-  JsonValue dump = driver.Dump();
-  EXPECT_EQ(dump["slideshow"]["picture"].Int(), 4) << driver.LastDump();
-  EXPECT_GT(dump["snow"]["flakes"].Int(), 100);
+  Json dump = driver.Dump();
+  EXPECT_EQ(dump.at("slideshow").at("picture").get<int>(), 4) << driver.LastDump();
+  EXPECT_GT(dump.at("snow").at("flakes").get<int>(), 100);
   driver.Send("ticks 2600");
   driver.Send("shot " + Shot("outro-fireside"));
   dump = driver.Dump();
-  EXPECT_EQ(dump["slideshow"]["picture"].Int(), 5) << driver.LastDump();
-  EXPECT_EQ(dump["snow"]["flakes"].Int(), 0) << "indoors by the fire";
+  EXPECT_EQ(dump.at("slideshow").at("picture").get<int>(), 5) << driver.LastDump();
+  EXPECT_EQ(dump.at("snow").at("flakes").get<int>(), 0) << "indoors by the fire";
   // The show's end, without a skip.
   driver.Send("ticks 2200");
   driver.Send("expect-screen title");
-  EXPECT_TRUE(driver.Dump()["slideshow"].IsNull()) << driver.LastDump();
+  EXPECT_TRUE(driver.Dump().at("slideshow").is_null()) << driver.LastDump();
 }
 
 TEST(StoryRoad, SnowFallsOverTheTableOnlyOnLevelsThatHaveIt) {
@@ -78,10 +78,10 @@ TEST(StoryRoad, SnowFallsOverTheTableOnlyOnLevelsThatHaveIt) {
   driver.Send("ticks 400");
   driver.Send("expect-screen game");
   driver.Send("shot " + Shot("table-snow"));
-  EXPECT_GT(driver.Dump()["snow"]["flakes"].Int(), 0) << driver.LastDump();
+  EXPECT_GT(driver.Dump().at("snow").at("flakes").get<int>(), 0) << driver.LastDump();
   driver.Send("start-round 1 1 1");
   driver.Send("ticks 400");
-  EXPECT_EQ(driver.Dump()["snow"]["flakes"].Int(), 0) << driver.LastDump();
+  EXPECT_EQ(driver.Dump().at("snow").at("flakes").get<int>(), 0) << driver.LastDump();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_hooks.h"
+#include "app/game_hooks.h"
 #include "front_end_fixture.h"
 #include "platform/errors.h"
 #include "platform/game.h"

@@ -8,7 +8,7 @@
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -54,6 +54,7 @@ GameScreenTest::GameScreenTest() {
   Text = LoadAllText();
   LoadSoundsXML(0);
   LoadImagesXML(0);
+  Session.Reset();
   CreateScreenObjects();
   CreateProfile("Tester");
   Delta = 1.0f;
@@ -64,7 +65,7 @@ GameScreenTest::~GameScreenTest() {
   Game.CurrentTScreen = nullptr;
   Game.CurrentProfile = nullptr;
   DestroyScreenObjects();
-  GameScreenPtr = nullptr;
+  Session.Reset();
   CreatedProfileHook = nullptr;
   StartedFlag = 0;
   ParticlesPtr = nullptr;
