@@ -31,15 +31,15 @@ void TSnow::BoundsCheckAndDelete() {
 }
 
 void TSnow::Reset() {
-  dy = RandomFloat(0.1, 0.75);
+  dy = SceneryRandomFloat(0.1, 0.75);
   RotationSpeed = dx * 5;
   // (0, 360]: the engine's draw gives [0, 360).
-  Rotation = 360.0f - RandomFloat(0, 360);
-  x = static_cast<float>(RandomInt(kLeftMost, kRightMost));
+  Rotation = 360.0f - SceneryRandomFloat(0, 360);
+  x = static_cast<float>(SceneryRandomInt(kLeftMost, kRightMost));
   y = -static_cast<float>(h);
-  const float scale = RandomFloat(0.66, 1);
+  const float scale = SceneryRandomFloat(0.66, 1);
   SetScaleXY(scale);
   ss = std::max(scale / 1000, kMinFollow);
-  Alpha = RandomFloat(0.5, 1);
-  ImageFrame = RandomInt(0, 3);
+  Alpha = SceneryRandomFloat(0.5, 1);
+  ImageFrame = SceneryRandomInt(0, 3);
 }

@@ -13,11 +13,13 @@ constexpr float kSpinStep = 0.2f;
 }  // namespace
 
 void TSnowList::NewWind() {
-  windSpeed = RandomFloat(-1, 1);
-  timer = Game.CalcAnimLength(static_cast<float>(RandomInt(5000, 10000)));
+  windSpeed = SceneryRandomFloat(-1, 1);
+  timer = Game.CalcAnimLength(static_cast<float>(SceneryRandomInt(5000, 10000)));
 }
 
-void TSnowList::NewPeriod() { snowingTimer = Game.CalcAnimLength(static_cast<float>(RandomInt(30000, 60000))); }
+void TSnowList::NewPeriod() {
+  snowingTimer = Game.CalcAnimLength(static_cast<float>(SceneryRandomInt(30000, 60000)));
+}
 
 void TSnowList::RefreshArea() {
   Game.GetResolution(sx, sy);
@@ -27,7 +29,7 @@ void TSnowList::RefreshArea() {
 void TSnowList::CreateSnow(int count) {
   NewWind();
   const ImagePtr image = ImageBank.Find("snowParticles");
-  snowing = RandomInt(0, 1);
+  snowing = SceneryRandomInt(0, 1);
   NewPeriod();
   noOfSnowFlakes = std::clamp(count, 0, MAX_SNOW);
   alwaysSnow = 1;
@@ -35,7 +37,7 @@ void TSnowList::CreateSnow(int count) {
     SnowPtr flake = TSnow::CreateSnow(image);
     flake->Reset();
     flake->dx = windSpeed / 4;
-    flake->y = static_cast<float>(RandomInt(0, kStartSpread));
+    flake->y = static_cast<float>(SceneryRandomInt(0, kStartSpread));
     flake->RotationSpeed = flake->dx * 5;
     flake->dy += TSnow::kGravity * flake->y;
     arr[i] = flake;
@@ -59,7 +61,7 @@ void TSnowList::StartSnowing() {
     flake.stopSnowing = 0;
     if (flake.y > kStartSpread) {
       flake.Reset();
-      flake.y = RandomFloat(-kStartSpread, 0);
+      flake.y = SceneryRandomFloat(-kStartSpread, 0);
     }
   }
 }

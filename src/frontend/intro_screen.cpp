@@ -13,7 +13,7 @@ TScreen& TIntroScreen::LeaveTo() {
 
 void TIntroScreen::SlideEvent(int slide) {
   if (slide == 1) snowList->snowOn = 1;
-  if (slide >= 2 && slide <= 4) snowList->windSpeed = RandomFloat(-1, 1);
+  if (slide >= 2 && slide <= 4) snowList->windSpeed = SceneryRandomFloat(-1, 1);
   if (slide == 3 || slide == 4) ClearParticles();
   if (slide == 4) snowList->snowOn = 0;
 }

@@ -177,6 +177,17 @@ TEST_F(Snow, AListWithDrySpellsStopsAndStartsInTurn) {
   EXPECT_EQ(always.snowing, 1);
 }
 
+TEST_F(Snow, TheSnowNeverMovesTheDealsGenerator) {
+  SeedEngineRandom(99);
+  const int first = RandomInt(0, 1 << 30), second = RandomInt(0, 1 << 30);
+  SeedEngineRandom(99);
+  snow.CreateSnow(800);
+  snow.timer = 0;
+  for (int t = 0; t < 200; ++t) snow.Move();
+  EXPECT_EQ(RandomInt(0, 1 << 30), first);
+  EXPECT_EQ(RandomInt(0, 1 << 30), second);
+}
+
 TEST_F(Snow, ASwitchedOffListNeitherMovesNorDraws) {
   snow.CreateSnow(50);
   snow.snowOn = 0;

@@ -12,7 +12,7 @@
 #include "interiors.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "scenery.h"
 #include "text_art.h"
 
@@ -72,7 +72,7 @@ void star_rays(cairo_t* cr, double cx, double cy, double length, int count, doub
 }
 
 // A brass lantern standing on its base; lit, it glows and holds a swirl of sparks.
-void lantern(cairo_t* cr, Rng& rng, double cx, double base, double h, bool lit) {
+void lantern(cairo_t* cr, SeededRandom& rng, double cx, double base, double h, bool lit) {
   const double w = h * 0.55;
   if (lit) glow(cr, cx, base - h * 0.45, h * 1.6, pal::gold_light, 0.55);
   rounded_rect(cr, cx - w / 2, base - h * 0.82, w, h * 0.72, w * 0.12);
@@ -80,7 +80,7 @@ void lantern(cairo_t* cr, Rng& rng, double cx, double base, double h, bool lit) 
   cairo_fill(cr);
   if (lit)
     for (int i = 0; i < 14; ++i)
-      sparkle(cr, cx + rng.range(-w * 0.35, w * 0.35), base - h * rng.range(0.2, 0.75), rng.range(2, 5), pal::snow);
+      sparkle(cr, cx + rng.Range(-w * 0.35, w * 0.35), base - h * rng.Range(0.2, 0.75), rng.Range(2, 5), pal::snow);
   set_colour(cr, pal::gold_dark);
   cairo_set_line_width(cr, h * 0.05);
   rounded_rect(cr, cx - w / 2, base - h * 0.82, w, h * 0.72, w * 0.12);
@@ -106,17 +106,17 @@ void lantern(cairo_t* cr, Rng& rng, double cx, double base, double h, bool lit) 
   cairo_stroke(cr);
 }
 
-void village(cairo_t* cr, Rng& rng, const Ridge& ridge, double x0, double x1, double scale) {
+void village(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double scale) {
   const Rgb walls[] = {hex(0x9A3A34), hex(0x5E7A5A), hex(0xC8A878), hex(0x6A5A8A), hex(0xA8643A)};
   for (double x = x0; x < x1;) {
-    const double w = rng.range(64, 100) * scale;
-    house(cr, rng, x, ridge.at(x + w / 2) + 6 * scale, w, rng.range(44, 64) * scale, walls[rng.pick(0, 4)]);
-    x += w + rng.range(16, 60) * scale;
+    const double w = rng.Range(64, 100) * scale;
+    house(cr, rng, x, ridge.at(x + w / 2) + 6 * scale, w, rng.Range(44, 64) * scale, walls[rng.Int(0, 4)]);
+    x += w + rng.Range(16, 60) * scale;
   }
 }
 
 // Night, the range and the great peak above the village; the star at its top lit or dark.
-void summit_view(Canvas& scene, Rng& rng, const Sky& sky, bool lit) {
+void summit_view(Canvas& scene, SeededRandom& rng, const Sky& sky, bool lit) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, sky, 520);
   star_field(cr, rng, 430, lit ? 320 : 160);
@@ -136,17 +136,17 @@ void summit_view(Canvas& scene, Rng& rng, const Sky& sky, bool lit) {
   snow_hill(cr, rolling_ridge(rng, 720, 10, 0.2), snow_under(sky, 0.8), snow_under(sky, 0.55));
 }
 
-void intro_star(Canvas& scene, Rng& rng) {
+void intro_star(Canvas& scene, SeededRandom& rng) {
   summit_view(scene, rng, kStarNight, true);
 }
 
-void intro_dark(Canvas& scene, Rng& rng) {
+void intro_dark(Canvas& scene, SeededRandom& rng) {
   summit_view(scene, rng, kDarkNight, false);
   falling_snow(scene.cr(), rng, 260, 2.6);
 }
 
 // Wren's kitchen window seen from the snowy lane: warm light, a chef's hat, jars and a lamp.
-void intro_window(Canvas& scene, Rng& rng) {
+void intro_window(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   plank_wall(cr, 0, kSceneH, hex(0x6A3A2C), 46);
   const double wx = kMid - 300, wy = 150, ww = 600, wh = 380;
@@ -200,7 +200,7 @@ void place_card(cairo_t* cr, const Canvas& card, double cx, double cy, double an
 
 // The lucky deck fanned out on the garden table under the night sky, glimmering by lantern
 // light, the snow already settling on the table's edge.
-void intro_deck(Canvas& scene, Rng& rng) {
+void intro_deck(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, kDarkNight, 330);
   star_field(cr, rng, 300, 120);
@@ -214,8 +214,8 @@ void intro_deck(Canvas& scene, Rng& rng) {
     set_colour(cr, hex(0x26140A), 0.6);
     cairo_fill(cr);
   }
-  for (double x = -20; x < kSceneW + 20; x += rng.range(30, 60)) {
-    cairo_arc(cr, x, 304, rng.range(14, 24), kPi, 2 * kPi);
+  for (double x = -20; x < kSceneW + 20; x += rng.Range(30, 60)) {
+    cairo_arc(cr, x, 304, rng.Range(14, 24), kPi, 2 * kPi);
     set_colour(cr, pal::frost);
     cairo_fill(cr);
   }
@@ -234,14 +234,14 @@ void intro_deck(Canvas& scene, Rng& rng) {
   place_card(cr, back, kMid - 420, 470, -8, 1.6);
   place_card(cr, back, kMid - 412, 462, -4, 1.6);
   for (int i = 0; i < 40; ++i)
-    sparkle(cr, kMid + rng.range(-420, 420), rng.range(180, 560), rng.range(3, 11), pal::gold_light, rng.range(0.5, 1));
+    sparkle(cr, kMid + rng.Range(-420, 420), rng.Range(180, 560), rng.Range(3, 11), pal::gold_light, rng.Range(0.5, 1));
   lantern(cr, rng, kMid + 440, 560, 200, true);
   holly_sprig(cr, kMid - 260, 640, 90, -10);
   candle(cr, kMid + 300, 640, 80, pal::ivory);
 }
 
 // Inside the kitchen: the fire, the pots and the bread, the deck waiting on the counter.
-void intro_kitchen(Canvas& scene, Rng& rng) {
+void intro_kitchen(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   tiled_wall(cr, 0, 600, hex(0x6E8F86), hex(0x45605A), 52);
   wooden_floor(cr, 600, hex(0x6A4028));
@@ -255,7 +255,7 @@ void intro_kitchen(Canvas& scene, Rng& rng) {
   Canvas back(kCardW, kCardH);
   draw_card_back(back, 1);
   place_card(cr, back, 680, 450, 80, 0.8);
-  for (int i = 0; i < 10; ++i) sparkle(cr, 680 + rng.range(-60, 60), 450 + rng.range(-50, 30), rng.range(2, 6), pal::gold_light);
+  for (int i = 0; i < 10; ++i) sparkle(cr, 680 + rng.Range(-60, 60), 450 + rng.Range(-50, 30), rng.Range(2, 6), pal::gold_light);
   night_window(cr, rng, 820, 110, 170, 230, hex(0xF2ECE0));
   light_garland(cr, rng, 0, kSceneW, 10, 40);
   glow(cr, 1090, 540, 420, pal::flame, 0.3);
@@ -275,7 +275,7 @@ void lantern_road(cairo_t* cr, double x0, double y0, double x1, double y1, int l
   }
 }
 
-void road_view(Canvas& scene, Rng& rng, const Sky& sky, bool lit) {
+void road_view(Canvas& scene, SeededRandom& rng, const Sky& sky, bool lit) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, sky, 480);
   star_field(cr, rng, 300, 140);
@@ -295,12 +295,12 @@ void road_view(Canvas& scene, Rng& rng, const Sky& sky, bool lit) {
   snow_hill(cr, rolling_ridge(rng, 730, 8, 0.2), snow_under(sky, 0.85), snow_under(sky, 0.6));
 }
 
-void intro_road(Canvas& scene, Rng& rng) {
+void intro_road(Canvas& scene, SeededRandom& rng) {
   road_view(scene, rng, kDusk, false);
 }
 
 // The top of the summit: the dark star close above, the lantern of sparks on the snow.
-void outro_arrival(Canvas& scene, Rng& rng) {
+void outro_arrival(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, kDarkNight, 600);
   star_field(cr, rng, 560, 300);
@@ -309,13 +309,13 @@ void outro_arrival(Canvas& scene, Rng& rng) {
   snow_hill(cr, top, snow_under(kDarkNight, 0.7), snow_under(kDarkNight, 0.4));
   lantern(cr, rng, kMid, 640, 150, true);
   for (int i = 0; i < 26; ++i)
-    sparkle(cr, kMid + rng.range(-160, 160), rng.range(330, 560), rng.range(3, 8), pal::gold_light, rng.range(0.4, 1));
+    sparkle(cr, kMid + rng.Range(-160, 160), rng.Range(330, 560), rng.Range(3, 8), pal::gold_light, rng.Range(0.4, 1));
   pine_tree(cr, 260, 700, 260, hex(0x10261E), 0.6);
   pine_tree(cr, 1100, 700, 300, hex(0x10261E), 0.6);
 }
 
 // The sparks fly up and the Midwinter Star blazes again.
-void outro_star(Canvas& scene, Rng& rng) {
+void outro_star(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, kStarNight, 600);
   star_field(cr, rng, 560, 300);
@@ -324,15 +324,15 @@ void outro_star(Canvas& scene, Rng& rng) {
   star_rays(cr, kMid, 260, 520, 24, 0.45);
   gold_star(cr, kMid, 260, 130, true);
   for (int i = 0; i < 60; ++i) {
-    const double t = rng.unit();
-    sparkle(cr, kMid + rng.range(-200, 200) * (1 - t), 640 - t * 340, rng.range(3, 9), pal::gold_light, 0.5 + 0.5 * t);
+    const double t = rng.Unit();
+    sparkle(cr, kMid + rng.Range(-200, 200) * (1 - t), 640 - t * 340, rng.Range(3, 9), pal::gold_light, 0.5 + 0.5 * t);
   }
   const Ridge top = rolling_ridge(rng, 640, 24, 0.3);
   snow_hill(cr, top, snow_under(kStarNight, 0.9), snow_under(kStarNight, 0.6));
   lantern(cr, rng, kMid, 690, 110, false);
 }
 
-void outro_valley(Canvas& scene, Rng& rng) {
+void outro_valley(Canvas& scene, SeededRandom& rng) {
   road_view(scene, rng, kStarNight, true);
   cairo_t* cr = scene.cr();
   // every village on the hills has its windows lit now
@@ -341,7 +341,7 @@ void outro_valley(Canvas& scene, Rng& rng) {
 }
 
 // A long table in the square: candles, bread and gifts under the lit tree.
-void outro_feast(Canvas& scene, Rng& rng) {
+void outro_feast(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, kStarNight, 420);
   star_field(cr, rng, 300, 180);
@@ -366,17 +366,17 @@ void outro_feast(Canvas& scene, Rng& rng) {
 
 // The square at midnight: sparkling bursts in the sky above the great tree, the sky clear
 // at the top for the greeting.
-void outro_square(Canvas& scene, Rng& rng) {
+void outro_square(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   paint_sky(cr, kStarNight, 560);
   star_field(cr, rng, 480, 220);
   const Rgb bursts[] = {pal::gold_light, pal::berry, hex(0x8AD8F0), pal::leaf};
   for (int b = 0; b < 6; ++b) {
-    const double bx = b < 3 ? rng.range(80, 380) : rng.range(986, 1290), by = rng.range(300, 430);
+    const double bx = b < 3 ? rng.Range(80, 380) : rng.Range(986, 1290), by = rng.Range(300, 430);
     const Rgb c = bursts[b % 4];
     for (int i = 0; i < 18; ++i) {
-      const double a = 2 * kPi * i / 18, r = rng.range(50, 80);
-      sparkle(cr, bx + std::cos(a) * r, by + std::sin(a) * r, rng.range(3, 6), c);
+      const double a = 2 * kPi * i / 18, r = rng.Range(50, 80);
+      sparkle(cr, bx + std::cos(a) * r, by + std::sin(a) * r, rng.Range(3, 6), c);
     }
     glow(cr, bx, by, 70, c, 0.3);
   }
@@ -391,7 +391,7 @@ void outro_square(Canvas& scene, Rng& rng) {
 }
 
 // By the fire at home, cocoa on the hearth and the lucky deck at rest.
-void outro_fireside(Canvas& scene, Rng& rng) {
+void outro_fireside(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 520, hex(0x6E2430), hex(0x7C2C38), 36);
   wainscot(cr, 520, 640, hex(0x5A3822));
@@ -440,7 +440,7 @@ void snow_particles(Output& out) {
 struct StoryPicture {
   const char* file;
   const char* seed;
-  void (*draw)(Canvas&, Rng&);
+  void (*draw)(Canvas&, SeededRandom&);
 };
 const StoryPicture kStoryPictures[] = {
     {"intro1", "story-summit", intro_star},
@@ -459,7 +459,7 @@ const StoryPicture kStoryPictures[] = {
 
 void story_picture(Output& out, const StoryPicture& picture) {
   Canvas scene(kSceneW, kSceneH);
-  Rng rng(picture.seed);
+  SeededRandom rng(picture.seed);
   picture.draw(scene, rng);
   out.jpeg(scene, std::string("graphics/story/") + picture.file + ".jpg");
 }
