@@ -18,6 +18,8 @@
 #include "app/front_end_script.h"
 #include "app/store_script.h"
 #include "minigames/hidden_object_script.h"
+#include "core/snow_script.h"
+#include "frontend/slide_show_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
       RegisterStoryScript();
       RegisterStoreScript();
       RegisterHiddenObjectScript();
+      RegisterSnowScript();
+      RegisterSlideShowScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

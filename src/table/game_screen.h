@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/snowy_screen.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
@@ -48,7 +49,7 @@ class TWildCard;
 class TSlot;
 class TSnowList;
 
-class TGameScreen : public TScreen {
+class TGameScreen : public TScreen, public TSnowyScreen {
  public:
   // The codes of the unblocker item on the pointer (mouseItem).
   static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
@@ -254,6 +255,8 @@ class TGameScreen : public TScreen {
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
+  // The snow draws only while the player's option allows it.
+  int SnowFlakesShown() const override;
   int outputdebugdraw = 0, outputdebuglogic = 0;
   int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;

@@ -6,11 +6,6 @@
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
 void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
 
-// Falling snow.
-int TGameScreen::CreateSnow() { return 0; }  // no falling snow yet
-void TGameScreen::MoveSnow() {}              // no falling snow yet
-void TGameScreen::DrawSnow() {}              // no falling snow yet
-
 // The mini-games.
 void TGameScreen::ShowMiniGameOf(const std::string&) {}  // no mini-game can be shown yet
 

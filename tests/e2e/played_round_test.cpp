@@ -166,7 +166,8 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
 // open.
 TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   DriverSession driver;
-  for (const char* line : {"ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
+  // Past the loading screen and, with a skip, the intro.
+  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
                            "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
                            "button 1", "ticks 300", "expect-screen hidden"})
     driver.Send(line);

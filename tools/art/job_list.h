@@ -27,6 +27,8 @@ void add_character_art(JobList& jobs);
 void add_button_art(JobList& jobs);
 void add_backgrounds(JobList& jobs);
 void add_title_art(JobList& jobs);
+// The intro's and outro's pictures, the holiday greeting and the falling-snow flakes.
+void add_story_art(JobList& jobs);
 void add_map_marker_art(JobList& jobs);
 void add_map_strip_art(JobList& jobs);
 // The hidden-object trinkets, props, panel and meters.

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   add_backgrounds(jobs);
   add_map_art(jobs, argv[3]);
   add_title_art(jobs);
+  add_story_art(jobs);
   add_startup_art(jobs);
   add_pointer_art(jobs);
   add_card_faces(jobs);
