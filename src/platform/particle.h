@@ -14,11 +14,12 @@
 #include "platform/colour.h"
 #include "platform/fade_envelope.h"
 #include "platform/game_image.h"
+#include "platform/particle_handle.h"
 #include "platform/sine_counter.h"
 
 class TImageFont;
-class TParticle;
-using ParticlePtr = std::shared_ptr<TParticle>;
+class TParticleList;
+using ParticlePtr = TParticleHandle;
 using ParticleCallback = std::function<void(TParticle&)>;
 
 class TParticle {
@@ -48,6 +49,8 @@ class TParticle {
   // bounds, phases.
   void Update();
   void Draw(float offsetX) const;
+  // The slot its handles name (TParticleHandle::kNone for a particle made on its own).
+  uint32_t HandleSlot() const { return slot_; }
 
   float x = 0, y = 0;
   float Alpha = 1.0f, maxAlpha = 1.0f;
@@ -102,6 +105,12 @@ class TParticle {
   void ApplyPhase(bool first);
   void ManagePhases();
 
+  friend class TParticleList;
+  static TParticle Made(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity, float fadeMs,
+                        int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed, float lifeMs,
+                        int sine, const std::string& text);
+
+  uint32_t slot_ = TParticleHandle::kNone;
   bool dead_ = false;
   float wobble_ = 0;  // the wobble offset now added to x
   TFadeEnvelope envelope_;
