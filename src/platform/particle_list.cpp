@@ -21,6 +21,7 @@ void TParticleList::Add(const ParticlePtr& particle) {
   particle_slots::Slot& s = particle_slots::At(particle.Slot());
   if (s.array || s.joining) return;
   if (updating_ || walkers_ > 0) {
+    if (s.boxed->Dead()) killsSeen_ = ~uint64_t{0};
     s.joining = this;
     joining_.push_back({particle.Slot(), false});
     return;
@@ -32,6 +33,8 @@ void TParticleList::Add(const ParticlePtr& particle) {
 
 ParticlePtr TParticleList::Place(TParticle&& particle, uint32_t slot, bool atHead) {
   particle.slot_ = slot;
+  // One killed before it came (a dropped particle added again) goes at the next update.
+  if (particle.Dead()) killsSeen_ = ~uint64_t{0};
   particle_slots::Slot& s = particle_slots::At(slot);
   if (updating_ || walkers_ > 0) {
     // Moving the array now would pull it from under the walk.
@@ -137,7 +140,10 @@ void TParticleList::Manage() {
     clearPending_ = false;
     DropAll();
   }
-  DropDead();
+  if (killsSeen_ != TParticle::Killed()) {
+    DropDead();
+    killsSeen_ = TParticle::Killed();
+  }
   if (walkers_ == 0) JoinWaiting();
 }
 

@@ -94,6 +94,7 @@ class TParticleList {
   int walkers_ = 0;               // live iterators
   bool updating_ = false;
   bool clearPending_ = false;
+  uint64_t killsSeen_ = 0;  // TParticle::Killed() when the dead were last taken out
 };
 
 extern TParticleList* ParticlesPtr;

@@ -26,34 +26,31 @@ void PresentFilter::DestroyTexture(int texture) {
 
 void PresentFilter::DrawTexture(const TextureDraw& d) { frame_.push_back({Command::Texture, d}); }
 
+namespace {
+// A fill's rectangle or a line's ends kept in the destination fields.
+TextureDraw Shape(float a, float b, float c, float d, uint8_t r, uint8_t g, uint8_t bl, float alpha, int blend) {
+  TextureDraw t;
+  t.dstX = a;
+  t.dstY = b;
+  t.dstW = c;
+  t.dstH = d;
+  t.r = r;
+  t.g = g;
+  t.b = bl;
+  t.alpha = alpha;
+  t.blend = blend;
+  return t;
+}
+}  // namespace
+
 void PresentFilter::FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
                              int blend) {
-  TextureDraw d;
-  d.dstX = x;
-  d.dstY = y;
-  d.dstW = w;
-  d.dstH = h;
-  d.r = r;
-  d.g = g;
-  d.b = b;
-  d.alpha = alpha;
-  d.blend = blend;
-  frame_.push_back({Command::Fill, d});
+  frame_.push_back({Command::Fill, Shape(x, y, w, h, r, g, b, alpha, blend)});
 }
 
 void PresentFilter::DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
                              int blend) {
-  TextureDraw d;
-  d.dstX = x1;
-  d.dstY = y1;
-  d.dstW = x2;
-  d.dstH = y2;
-  d.r = r;
-  d.g = g;
-  d.b = b;
-  d.alpha = alpha;
-  d.blend = blend;
-  frame_.push_back({Command::Line, d});
+  frame_.push_back({Command::Line, Shape(x1, y1, x2, y2, r, g, b, alpha, blend)});
 }
 
 void PresentFilter::Clear(uint8_t r, uint8_t g, uint8_t b) {

@@ -3,6 +3,20 @@
 #include "platform/soft_raster_pool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+// How long the caller watches for the last bands before it sleeps.
+constexpr auto kCallerWatch = std::chrono::microseconds(200);
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+}  // namespace
 
 SoftRasterPool::SoftRasterPool(int threads) {
   for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { Work(); });
@@ -30,7 +44,14 @@ void SoftRasterPool::Run(int count, const std::function<void(int)>& job) {
   ++run_;
   wake_.notify_all();
   TakeTasks(lock);
-  done_.wait(lock, [&] { return finished_ == count_; });
+  if (finished_ != count_) {
+    lock.unlock();
+    auto until = std::chrono::steady_clock::now() + kCallerWatch;
+    while (finished_.load(std::memory_order_acquire) != count && std::chrono::steady_clock::now() < until)
+      for (int i = 0; i < 64; ++i) Relax();
+    lock.lock();
+    done_.wait(lock, [&] { return finished_ == count_; });
+  }
   job_ = nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A small set of threads kept for the life of the CPU rasteriser. The calling thread works too.
-// Threads without rows to draw sleep on a condition variable, and the caller sleeps until the
-// last band is done: an idle rasteriser holds no core.
+// Threads without rows to draw sleep on a condition variable: an idle rasteriser holds no core.
+// Only the caller, its own bands done, watches the last bands for a moment before it sleeps
+// too, as waking it would cost more than they take.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -31,7 +33,7 @@ class SoftRasterPool {
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
   int next_ = 0;      // the next task to hand out
-  int finished_ = 0;  // tasks of this run done
+  std::atomic<int> finished_{0};  // tasks of this run done; written under the lock
   uint64_t run_ = 0;  // counts runs, so a thread sees each one once
   bool stopping_ = false;
 };
