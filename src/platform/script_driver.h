@@ -1,8 +1,12 @@
 #pragma once
 // Runs a script against the booted game, one command a line:
 //   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
+//   | cost
 // Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
-// and before every shot. `dump` prints one JSON object of observable state on one line.
+// and before every shot. `dump` prints one JSON object of observable state on one line; `cost`
+// prints one of what the run has cost, which differs between runs: frames presented and
+// skipped, the loading screen's work and the time from launch to the loading's end in ms, and
+// the private memory in KiB.
 #include <functional>
 #include <iosfwd>
 #include <map>
