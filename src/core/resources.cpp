@@ -58,6 +58,22 @@ int CountMarked(const std::string& path, const std::string& root, const std::str
   return count;
 }
 
+// Plain picture entries start decoding on the picture workers before the manifests are read
+// in order. Nothing is checked here: the ordered reading reports every fault as before.
+void PrefetchManifestImages() {
+  TxmlDoc doc;
+  if (!doc.parseFile(ImagesPath())) return;
+  auto off = [](const std::string& text) {
+    std::string t = UpperCase(Trim(text));
+    return t.empty() || t == "FALSE" || t == "0";
+  };
+  for (const TxmlNode& node : doc.getRootElement().getChildren()) {
+    std::string file = Trim(node.getAttribute("filename"));
+    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) && off(node.getAttribute("mouse")))
+      ImageBank.Prefetch(file, manifest::ImageFlags(node.getAttribute("flags")));
+  }
+}
+
 }  // namespace
 
 int ListFilesInto(const std::string& folder, const std::string& ext, std::array<std::string, kMaxListedFiles>& list) {
@@ -208,6 +224,7 @@ int LoadGameResources() {
   MusicTrackMaxIndex = MusicTrackCount > 0 ? MusicTrackCount - 1 : 0;
   DebugLog("MusicTrackMaxIndex = " + std::to_string(MusicTrackMaxIndex));
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
+  PrefetchManifestImages();
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");
