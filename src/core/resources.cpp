@@ -58,8 +58,20 @@ int CountMarked(const std::string& path, const std::string& root, const std::str
   return count;
 }
 
-// Plain picture entries start decoding on the picture workers before the manifests are read
-// in order. Nothing is checked here: the ordered reading reports every fault as before.
+// The manifests' sounds and plain pictures start decoding on the decoding workers before the
+// manifests are read in order. Nothing is checked here: the ordered reading reports every fault
+// as before.
+void PrefetchManifestSounds() {
+  TxmlDoc doc;
+  if (!doc.parseFile(SoundsPath())) return;
+  TxmlNode root = doc.getRootElement();
+  SoundBank.SetExtension(root.getAttribute("extension"));
+  for (const TxmlNode& node : root.getChildren()) {
+    std::string file = Trim(node.getAttribute("filename"));
+    if (node.getName() == "sound" && !file.empty()) SoundBank.Prefetch(file);
+  }
+}
+
 void PrefetchManifestImages() {
   TxmlDoc doc;
   if (!doc.parseFile(ImagesPath())) return;
@@ -224,6 +236,7 @@ int LoadGameResources() {
   MusicTrackMaxIndex = MusicTrackCount > 0 ? MusicTrackCount - 1 : 0;
   DebugLog("MusicTrackMaxIndex = " + std::to_string(MusicTrackMaxIndex));
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
+  PrefetchManifestSounds();
   PrefetchManifestImages();
   LoadSoundsXML(1);
   LoadImagesXML(1);
