@@ -5,6 +5,7 @@
 #include "core/layout.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/store_screen.h"
 #include "frontend/title_screen.h"
 #include "platform/dialog_text_input.h"
 #include "platform/game.h"
@@ -65,12 +66,20 @@ InputMenu TableInput() {
   return {table.Menu.get(), 0, 0, ""};
 }
 
+InputMenu StoreInput() {
+  const TStoreScreen& store = StoreScreen;
+  if (Open(store.TutorialDialog)) return FromDialog(*store.TutorialDialog, "tutorial");
+  if (Open(store.DialogBuy)) return FromDialog(*store.DialogBuy, "buy");
+  return {store.Menu.get(), 0, 0, ""};
+}
+
 InputMenu CurrentInput() {
   TScreen* screen = Game.CurrentTScreen;
   if (!screen) return {};
   if (screen == TitleScreenPtr) return TitleInput();
   if (screen == LevelSelectScreenPtr) return MapInput();
   if (screen == GameScreenPtr) return TableInput();
+  if (screen == StoreScreenPtr) return StoreInput();
   return {screen->Menu.get(), 0, 0, ""};
 }
 

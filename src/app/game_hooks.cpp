@@ -14,11 +14,13 @@ int TerminateFunction() {
 
 int PausedFunction() {
   DebugLog("PausedFunction");
+  if (GameScreenPtr) GameScreen.PauseStoryVoice();
   return 0;
 }
 
 int ResumeFunction() {
   DebugLog("ResumeFunction");
+  if (GameScreenPtr) GameScreen.ResumeStoryVoice();
   return 0;
 }
 

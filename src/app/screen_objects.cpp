@@ -10,6 +10,7 @@
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
 #include "frontend/store_screen.h"
+#include "frontend/story_dialog.h"
 #include "frontend/title_screen.h"
 #include "minigames/hidden_object_screen.h"
 #include "minigames/mini_assemble_snowman.h"
@@ -53,6 +54,7 @@ void CreateScreenObjects() {
   Make(MiniAssembleSnowmanPtr);
   Make(MiniHolidayPuzzlePtr);
   Make(MiniChocolateGamePtr);
+  SetStorySceneMaker(TStoryDialog::Create);
 }
 
 void DestroyScreenObjects() {

@@ -16,11 +16,13 @@
 
 #include "app/main_program.h"
 #include "app/front_end_script.h"
+#include "app/store_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/story_script.h"
 #include "table/table_script.h"
 #include "table/specials_script.h"
 
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
       RegisterTableScript();
       RegisterSpecialsScript();
       RegisterFrontEndScript();
+      RegisterStoryScript();
+      RegisterStoreScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

@@ -3,7 +3,7 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "frontend/level_select_screen.h"
-#include "frontend/map_dialog_style.h"
+#include "frontend/slide_up_dialog.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
@@ -119,8 +119,8 @@ void TDialogRoundSelect::Draw() {
 
 std::shared_ptr<TDialogRoundSelect> ShowRoundSelectDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogRoundSelect::Create(caption, marker, LevelSelectScreen.roundSelectImage, 350, 0, 0, 1);
-  StyleMapDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
-  StartMapDialog(*dialog, 250);
+  StyleSlideUpDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
+  StartSlideUpDialog(*dialog, 250);
   Session.rndBg = 1;
   return dialog;
 }

@@ -42,7 +42,7 @@ class TObjectiveDialog;
 // Built by later parts of the game; the table only holds them.
 class TInventory;
 class TLevelCompleteDialog;
-class TStoryDialog;
+class TStoryScene;
 class TAchievementDialog;
 class TWildCard;
 class TSlot;
@@ -244,7 +244,10 @@ class TGameScreen : public TScreen {
   ImagePtr tick;
   int noOfRestaurantsBought = 0;
   int showStoryAtStart = 0, showStoryAtStartFinished = 0, showStoryAtEnd = 0, showStoryAtEndFinished = 0;
-  std::shared_ptr<TStoryDialog> storyDialog;
+  std::shared_ptr<TStoryScene> storyDialog;
+  // The focus hooks: the voice of the scene on show waits while the window is away.
+  void PauseStoryVoice();
+  void ResumeStoryVoice();
   int storyIndex = 0;
   float musicVol = 0, halfMusicVol = 0;
   int& rndBg = Session.rndBg;
@@ -337,12 +340,13 @@ class TGameScreen : public TScreen {
   // Drawing (game_screen_draw.cpp).
   void DrawDialogs();
 
-  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  // Story scenes (game_screen_story.cpp).
   int CreateStoryDialog(int level, int round);
   void StartStoryDialog();
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
+  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
   void OpenInGameMenu();
   // The in-game menu, a screen of the front end the table hosts over itself.
   TScreen& InGameMenu() const;

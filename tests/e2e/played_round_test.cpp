@@ -11,6 +11,7 @@
 #include "core/format_money.h"
 #include "core/save_data.h"
 #include "driver_session.h"
+#include "saved_player.h"
 #include "platform/binary_stream.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -28,7 +29,13 @@ std::string ShotPath(const std::string& name) {
 // driver stopped or the round never ended.
 bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
   for (int step = 0; step < 600; ++step) {
-    Json table = driver.Table();
+    const Json dump = driver.Dump();
+    if (!dump.at("story").is_null()) {  // a story scene opens the level: skipped
+      driver.Send("skip-story");
+      driver.Send("ticks 120");
+      continue;
+    }
+    Json table = dump.at("table");
     if (table.is_null()) return false;
     if (table.at("roundOver").get<int>()) return true;
     if (table.at("tutorial").get<int>() >= 0) {
@@ -95,24 +102,6 @@ int TableIndex(const Json& table, const Json& card) {
     if (cards.at(i).at("suit") == card.at("suit") && cards.at(i).at("value") == card.at("value"))
       return static_cast<int>(i);
   return -1;
-}
-
-// The driver's player as its file holds it.
-struct SavedPlayer {
-  int level = 0, score = 0;
-  TSaveData save;
-};
-
-SavedPlayer ReadSavedPlayer(const std::string& dataHome) {
-  HeadlessGame h;
-  Game.ProfilePath = dataHome + "/Quillmoor/Glimmerdeck/profiles/";
-  SavedPlayer saved;
-  auto profile = TProfile::Create("Player");
-  profile->LoadUserFunction = [&saved](TBinaryStream& in) { return saved.save.Load(in); };
-  profile->Load();
-  saved.level = profile->CurrentLevel;
-  saved.score = profile->Score;
-  return saved;
 }
 
 TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {

@@ -74,6 +74,7 @@ const Banner kBanners[] = {
     {"text/wildfound.png", "Wild Card!", 480, 140, Look::Berry, true},
     {"text/pickfound.png", "Pick Card!", 480, 140, Look::Green, true},
     {"text/achievements.png", "Achievements", 420, 70, Look::Gold, false},
+    {"text/storeheader.png", "The Gift Shop", 520, 110, Look::Gold, true},
 };
 
 }  // namespace

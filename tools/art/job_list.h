@@ -23,6 +23,7 @@ void add_banner_art(JobList& jobs);
 void add_powerup_art(JobList& jobs);
 void add_dialog_art(JobList& jobs);
 void add_achievement_art(JobList& jobs);
+void add_character_art(JobList& jobs);
 void add_button_art(JobList& jobs);
 void add_backgrounds(JobList& jobs);
 void add_title_art(JobList& jobs);

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   add_powerup_art(jobs);
   add_dialog_art(jobs);
   add_achievement_art(jobs);
+  add_character_art(jobs);
   add_button_art(jobs);
   add_map_marker_art(jobs);
   add_map_strip_art(jobs);
