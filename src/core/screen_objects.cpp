@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/in_game_menu.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/intro_screen.h"
@@ -51,6 +52,7 @@ void CreateScreenObjects() {
   Make(TitleScreenPtr);
   Make(GameScreenPtr);
   Make(GameMenuPtr);
+  InGameMenuPtr = GameMenuPtr;
   Make(LevelSelectScreenPtr);
   Make(HiddenObjectScreenPtr);
   Make(StoreScreenPtr);

@@ -9,6 +9,8 @@
 #include "core/menu_xml.h"
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/mini_games_dialog.h"
+#include "frontend/options_dialog.h"
 #include "frontend/outro_screen.h"
 #include "frontend/screen_fade.h"
 #include "platform/draw.h"
@@ -82,6 +84,8 @@ void TTitleScreen::Kill() {
   TScreen::Kill();
   if (welcome) welcome->Kill();
   welcome.reset();
+  optionsDialog.reset();
+  minigamesDialog.reset();
 }
 
 int TTitleScreen::SetupWelcome() {
@@ -135,4 +139,6 @@ void TTitleScreen::Draw() {
   if (playerDialog) playerDialog->Draw();
   if (firstEnterName) firstEnterName->Draw();
   if (playerManager) playerManager->Draw();
+  if (optionsDialog) optionsDialog->Draw();
+  if (minigamesDialog) minigamesDialog->Draw();
 }

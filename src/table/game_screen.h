@@ -11,12 +11,14 @@
 // blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), the round's
 // end (game_screen_round_end.cpp, game_screen_end_effects.cpp), the level-complete dialog
 // and the move on (game_screen_level_complete.cpp), achievements
-// (game_screen_achievements.cpp), and the calls into the parts of the game that are not built
+// (game_screen_achievements.cpp), the in-game menu and the card sets the options choose
+// (game_screen_menu.cpp), and the calls into the parts of the game that are not built
 // yet (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
 
+#include "core/in_game_menu.h"
 #include "core/player.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
@@ -44,7 +46,7 @@ class TAchievementDialog;
 class TWildCard;
 class TSnowList;
 
-class TGameScreen : public TScreen {
+class TGameScreen : public TScreen, public TInGameMenuHost {
  public:
   // The codes of the unblocker item on the pointer (mouseItem).
   static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
@@ -142,6 +144,17 @@ class TGameScreen : public TScreen {
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
+
+  // The in-game menu over the table (game_screen_menu.cpp).
+  TScreen& MenuHostScreen() override { return *this; }
+  int MenuMayToggle() const override;
+  int MenuFreePlay() const override { return miniGameMode; }
+  void MenuRestorePointer() override { SetMouseIcon(); }
+  // The card gets the bank's current back and the front for its kind.
+  int SetImages(TCard& card);
+  // Every card of the table, deck, discard pile and the cards in flight take the chosen front
+  // and back at once; nothing without a table.
+  int ResetCardImages();
 
   // The fields, in the order the table declares them.
   TPlayer Player;
@@ -329,6 +342,7 @@ class TGameScreen : public TScreen {
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
+  // The in-game menu (game_screen_menu.cpp).
   void OpenInGameMenu();
   void PointInGameMenuHere();
   void MoveSnow();

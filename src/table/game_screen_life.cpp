@@ -4,7 +4,7 @@
 #include "core/main_program.h"
 #include "core/objective_dialog.h"
 #include "core/tutorial_dialog.h"
-#include "frontend/game_menu.h"
+#include "core/in_game_menu.h"
 #include "platform/game.h"
 #include "table/game_screen.h"
 #include "table/level.h"
@@ -46,13 +46,13 @@ void TGameScreen::CoreStart() {
   // Esc belongs to the table (the in-game menu), not to the framework.
   Game.IgnoreEscapeKey = 1;
   ResetStops();
-  if (GameMenu.Active || CheckMiniGamesActive() || LevelCompleteDialogActive())
+  if (InGameMenu.Active || CheckMiniGamesActive() || LevelCompleteDialogActive())
     Game.GameFade.Init(Game.FadeTime, 0, nullptr, 0, 0, nullptr);
   Game.FixedRateLogic.Init();
 }
 
 void TGameScreen::PostFadeIn() {
-  if (!GameMenu.Active && !LevelCompleteDialogActive()) StartIntro();
+  if (!InGameMenu.Active && !LevelCompleteDialogActive()) StartIntro();
 }
 
 int TGameScreen::StartIntro() {
@@ -82,7 +82,7 @@ int TGameScreen::GameStart() {
 
 void TGameScreen::Kill() {
   TScreen::Kill();
-  GameMenu.Kill();
+  InGameMenu.Kill();
   IntroAnim = OutroAnim = CardFadeAnim = nullptr;
   WellDone = Go = nullptr;
   // A second Kill finds nothing left to clear.

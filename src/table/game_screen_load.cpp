@@ -8,7 +8,7 @@
 #include "core/menu_xml.h"
 #include "core/resources.h"
 #include "core/tester_names.h"
-#include "frontend/game_menu.h"
+#include "core/in_game_menu.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/title_screen.h"
 #include "platform/errors.h"
@@ -91,8 +91,8 @@ void TGameScreen::Load() {
   SetCardPoints();
   perfectThisRound = 0;
   CreateMousePoly();
-  GameMenu.Load();
   PointInGameMenuHere();
+  InGameMenu.Load();
   LoadMiniGames();
   SetupStory();
   CreateSnow();

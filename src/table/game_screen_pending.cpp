@@ -9,10 +9,6 @@ int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes ye
 void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
 int TGameScreen::StoryDialogActive() const { return 0; }   // no story scenes yet
 
-// The in-game menu.
-void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
-void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
-
 // Falling snow.
 int TGameScreen::CreateSnow() { return 0; }  // no falling snow yet
 void TGameScreen::MoveSnow() {}              // no falling snow yet

@@ -8,7 +8,7 @@
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "core/tutorial_once.h"
-#include "frontend/game_menu.h"
+#include "core/in_game_menu.h"
 #include "frontend/title_screen.h"
 #include "platform/game.h"
 #include "platform/maths.h"
@@ -38,8 +38,8 @@ void TGameScreen::Logic() {
     fadeMenu = 2;
   }
 
-  GameMenu.Logic();
-  if (GameMenu.Active) return;
+  InGameMenu.Logic();
+  if (InGameMenu.Active) return;
   if (showStoryAtStart) {
     StartStoryDialog();
     showStoryAtStart = 0;

@@ -1,0 +1,3 @@
+#include "core/in_game_menu.h"
+
+TInGameMenu* InGameMenuPtr = nullptr;

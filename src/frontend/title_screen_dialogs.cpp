@@ -1,0 +1,66 @@
+// The title screen's options and free-play dialogs, and its return from the credits.
+#include "core/debug_log.h"
+#include "core/fonts.h"
+#include "frontend/mini_games_dialog.h"
+#include "frontend/options_dialog.h"
+#include "frontend/screen_fade.h"
+#include "frontend/title_screen.h"
+#include "platform/game.h"
+#include "platform/menu.h"
+#include "table/game_screen.h"
+
+void TTitleScreen::CoreStart() {
+  TScreen::CoreStart();
+  // Back from the credits, held as it was left: only the fade-in.
+  if (StopInit) FadeIn();
+}
+
+int TTitleScreen::ShowOptionsDialog() {
+  optionsDialog = TOptionsDialog::Create();
+  optionsDialog->DrawHighlight = 0;
+  optionsDialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(3, 3, 0.7f));
+  optionsDialog->Start();
+  optionsDialog->creditScreenDestination = this;
+  optionsDialog->timer = Game.CalcAnimLength(TOptionsDialog::kInputDelayMs);
+  Game.FixedRateLogic.Init();
+  return 0;
+}
+
+int TTitleScreen::ShowMiniGamesDialog() {
+  minigamesDialog = TMiniGamesDialog::Create();
+  minigamesDialog->DrawHighlight = 0;
+  minigamesDialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(3, 3, 0.7f));
+  minigamesDialog->Start();
+  Game.FixedRateLogic.Init();
+  return 0;
+}
+
+bool TTitleScreen::ManageOptionsDialog() {
+  if (!optionsDialog) return false;
+  optionsDialog->Manage();
+  if (optionsDialog->CloseResult == 0) return optionsDialog->Active;
+  optionsDialog->Kill();
+  optionsDialog.reset();
+  MenuStepWithoutSound();
+  return false;
+}
+
+bool TTitleScreen::ManageMiniGamesDialog() {
+  if (!minigamesDialog) return false;
+  GameScreen.miniGameMode = 0;
+  minigamesDialog->Manage();
+  const int result = minigamesDialog->CloseResult;
+  if (result == 0) return minigamesDialog->Active;
+  DebugLog("minigamesDialog.CloseResult = " + std::to_string(result));
+  if (result >= TMiniGamesDialog::kTriPeaks && result <= TMiniGamesDialog::kFivePeaks) {
+    // Free play deals outside the level progression: the variant is all the table needs.
+    GameScreen.miniGameMode = result - 1;
+    GameScreen.GameStart();
+    FadeOutTo(GameScreen, true);
+  }
+  DebugLog("GameScreen.miniGameMode = " + std::to_string(GameScreen.miniGameMode));
+  minigamesDialog->Kill();
+  minigamesDialog.reset();
+  MenuStepWithoutSound();
+  return false;
+}
