@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/debug_log.h"
-#include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/menu_xml.h"
 #include "core/profile_prompts.h"
@@ -167,12 +166,7 @@ void TGameMenu::AskFirst(void (*yes)()) {
 }
 
 int TGameMenu::showOptionsDialog() {
-  optionsDialog = TOptionsDialog::Create();
-  optionsDialog->DrawHighlight = 0;
-  optionsDialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(3, 3, 0.7f));
-  optionsDialog->Start();
-  optionsDialog->creditScreenDestination = creditScreenDestination;
-  optionsDialog->timer = Game.CalcAnimLength(TOptionsDialog::kInputDelayMs);
+  optionsDialog = ShowOptionsDialog(creditScreenDestination);
   Menu->CentreOnScreen();
   Game.FixedRateLogic.Init();
   return 0;

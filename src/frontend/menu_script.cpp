@@ -9,6 +9,7 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "table/game_screen.h"
+#include "table/level.h"
 
 namespace {
 
@@ -35,9 +36,18 @@ std::string CreditsJson() {
          "}";
 }
 
+// The picture the deck's top card shows as its back, "" off the table.
+std::string CardBackJson() {
+  if (Game.CurrentTScreen != GameScreenPtr || !GameScreen.level || !GameScreen.level->deck) return "\"\"";
+  const CardPtr top = GameScreen.level->deck->cards.Last();
+  if (!top || !top->cardBackImage || !top->cardBackImage->image) return "\"\"";
+  return JsonString(top->cardBackImage->image->path);
+}
+
 }  // namespace
 
 void RegisterMenuScript() {
   ScriptDriver::AddDumpField("options", OptionsJson);
   ScriptDriver::AddDumpField("credits", CreditsJson);
+  ScriptDriver::AddDumpField("cardBack", CardBackJson);
 }

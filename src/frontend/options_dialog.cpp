@@ -2,6 +2,7 @@
 
 #include "core/debug_log.h"
 #include "core/dialog_background.h"
+#include "core/fonts.h"
 #include "core/menu_xml.h"
 #include "core/resources.h"
 #include "frontend/credits_screen.h"
@@ -29,6 +30,16 @@ std::shared_ptr<TOptionsDialog> TOptionsDialog::Create() {
   dialog->MenuCreate(10);
   dialog->CaptionOffsetY = 30;
   dialog->SetTransitions(300, 250, 0.75f, 1, SLIDE_NONE, SLIDE_NONE);
+  return dialog;
+}
+
+std::shared_ptr<TOptionsDialog> ShowOptionsDialog(TScreen* host) {
+  auto dialog = TOptionsDialog::Create();
+  dialog->DrawHighlight = 0;
+  dialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(3, 3, 0.7f));
+  dialog->Start();
+  dialog->creditScreenDestination = host;
+  dialog->timer = Game.CalcAnimLength(TOptionsDialog::kInputDelayMs);
   return dialog;
 }
 
@@ -151,6 +162,8 @@ void TOptionsDialog::ManageCardsAndPointers() {
 }
 
 void TOptionsDialog::ManageSliders() {
+  // Where they are drawn, even before the first frame.
+  PlaceSliders();
   if (MusicSlider->Manage()) Game.MusicSetVolume(MusicSlider->Value(), 0);
   if (SoundSlider->Manage()) {
     Game.SoundSetVolume(SoundSlider->Value(), 0);

@@ -51,6 +51,12 @@ class TOptionsDialog : public TDialog {
   void ManageToggles();
   void ManageCardsAndPointers();
   void ManageSliders();
+  // The slider row below the card choices, where the dialog now stands.
+  void PlaceSliders();
   void DrawSliders();
   void DrawSelectionMark(const std::string& name);
 };
+
+// Created, styled as the title screen and the in-game menu show it, and started over `host`,
+// to which the credits return; its input delay is running.
+std::shared_ptr<TOptionsDialog> ShowOptionsDialog(TScreen* host);

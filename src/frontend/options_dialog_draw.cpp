@@ -16,19 +16,23 @@ const TColor kWhite(255, 255, 255, 1.0f);
 const TShadow kBlackUnder(1, 1, 1.0f);
 }  // namespace
 
-void TOptionsDialog::DrawSliders() {
-  SetImageFont(XLargeButtonFont.get());
+void TOptionsDialog::PlaceSliders() {
   const ButtonPtr full = Menu->FindButton("fullscreen");
   const float y0 = static_cast<float>(static_cast<int>(OffsetY + kSliderRowY));
   const float step = (full ? full->height : 0) + Menu->gap + 5;
+  SoundSlider->y = y0;
+  MusicSlider->y = y0 + step;
+  for (TSlider* slider : {SoundSlider.get(), MusicSlider.get()}) slider->KnobY = slider->y - kKnobRise;
+}
+
+void TOptionsDialog::DrawSliders() {
+  PlaceSliders();
+  SetImageFont(XLargeButtonFont.get());
   const struct {
     TSlider& slider;
     const char* key;
-    float y;
-  } rows[] = {{*SoundSlider, "SOUND", y0}, {*MusicSlider, "MUSIC", y0 + step}};
+  } rows[] = {{*SoundSlider, "SOUND"}, {*MusicSlider, "MUSIC"}};
   for (const auto& row : rows) {
-    row.slider.y = row.y;
-    row.slider.KnobY = row.y - kKnobRise;
     row.slider.Alpha = Alpha;
     row.slider.Draw();
     // The name level with its knob.

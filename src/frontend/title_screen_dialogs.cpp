@@ -16,12 +16,7 @@ void TTitleScreen::CoreStart() {
 }
 
 int TTitleScreen::ShowOptionsDialog() {
-  optionsDialog = TOptionsDialog::Create();
-  optionsDialog->DrawHighlight = 0;
-  optionsDialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 255, 1.0f), TShadow(3, 3, 0.7f));
-  optionsDialog->Start();
-  optionsDialog->creditScreenDestination = this;
-  optionsDialog->timer = Game.CalcAnimLength(TOptionsDialog::kInputDelayMs);
+  optionsDialog = ::ShowOptionsDialog(this);
   Game.FixedRateLogic.Init();
   return 0;
 }

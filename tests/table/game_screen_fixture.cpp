@@ -9,6 +9,7 @@
 #include "core/profile_prompts.h"
 #include "core/resources.h"
 #include "core/screen_objects.h"
+#include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -50,6 +51,9 @@ GameScreenTest::GameScreenTest() {
   CreatedProfileHook = CreateProfileExtra;
   DefaultMidHandle = 1;
   BootGameData();
+  // A font an earlier test drew with is gone with its tables; captions without a font of their
+  // own would measure with it.
+  SetImageFont(nullptr);
   LoadFonts();
   Text = LoadAllText();
   LoadSoundsXML(0);
