@@ -1,8 +1,9 @@
 #pragma once
 // The pause menu that any playing screen can host, and what the menu asks of its host. The
 // host loads the menu with itself as host, runs its Logic every tick (skipping its own while
-// the menu is Active), draws it on top and kills it with itself; the frontend provides the
-// menu, so the table and the hidden-object screen meet it only through these two interfaces.
+// the menu is Active), draws it on top and kills it with itself. The front end provides the
+// menu, registered as the screen "gamemenu"; the table and the hidden-object screen find it by
+// that name and meet it only through these two interfaces.
 #include "platform/screen.h"
 
 class TInGameMenuHost {
@@ -17,6 +18,9 @@ class TInGameMenuHost {
   virtual int MenuFreePlay() const = 0;
   // The pointer's look as the host had it before the menu opened.
   virtual void MenuRestorePointer() = 0;
+  // The cards under the menu take the card front and back just chosen in the options; a host
+  // without cards has nothing to do.
+  virtual int MenuResetCardImages() { return 0; }
 };
 
 class TInGameMenu : public TScreen {
@@ -29,7 +33,3 @@ class TInGameMenu : public TScreen {
   // Starts closing it.
   virtual int Hide() = 0;
 };
-
-// The one menu, registered next to the screen creation.
-extern TInGameMenu* InGameMenuPtr;
-#define InGameMenu (*InGameMenuPtr)

@@ -14,8 +14,8 @@
 #include <iostream>
 #include <string>
 
-#include "core/main_program.h"
-#include "frontend/front_end_script.h"
+#include "app/main_program.h"
+#include "app/front_end_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
@@ -98,11 +98,11 @@ int main(int argc, char** argv) {
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();
     }
-    ShutdownProgram();
   } catch (const std::exception& e) {
     std::cerr << "error: " << e.what() << "\n";
     rc = 1;
   }
+  ShutdownProgram();
   if (ownHome) std::filesystem::remove_all(dataHome);
   return rc;
 }

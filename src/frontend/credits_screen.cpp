@@ -1,11 +1,11 @@
 #include "frontend/credits_screen.h"
 
 #include "core/fonts.h"
-#include "frontend/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"
+#include "platform/screen_fade.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 

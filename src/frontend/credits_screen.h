@@ -31,6 +31,6 @@ class TCreditsScreen : public TScreen {
 // errors: "Can not load file: " + path, "Not a credits file!".
 std::vector<std::string> ReadCreditLines(const std::string& path);
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TCreditsScreen* CreditsScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TCreditsScreen* CreditsScreenPtr = nullptr;
 #define CreditsScreen (*CreditsScreenPtr)

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "core/achievement_dialog.h"
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/menu_xml.h"
 #include "core/profile_prompts.h"
-#include "frontend/achievement_dialog.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/options_dialog.h"
-#include "frontend/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
+#include "platform/screen_fade.h"
 #include "platform/sound_bank.h"
 
 namespace {
@@ -167,6 +167,7 @@ void TGameMenu::AskFirst(void (*yes)()) {
 
 int TGameMenu::showOptionsDialog() {
   optionsDialog = ShowOptionsDialog(creditScreenDestination);
+  optionsDialog->cardsHost = host_;
   Menu->CentreOnScreen();
   Game.FixedRateLogic.Init();
   return 0;

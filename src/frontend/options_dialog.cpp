@@ -4,18 +4,19 @@
 #include "core/dialog_background.h"
 #include "core/fonts.h"
 #include "core/menu_xml.h"
+#include "core/in_game_menu.h"
 #include "core/resources.h"
+#include "core/session.h"
 #include "frontend/credits_screen.h"
-#include "frontend/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/profile.h"
-#include "table/game_screen.h"
+#include "platform/screen_fade.h"
 
 namespace {
 
-TSaveData& Data() { return GameScreen.Player.SaveData; }
+TSaveData& Data() { return Session.Player.SaveData; }
 
 // The host is neither killed nor initialised again while the player is away in the credits.
 void Hold(TScreen* host, int on) {
@@ -102,7 +103,7 @@ int TOptionsDialog::Close(int result) {
   return TDialog::Close(result);
 }
 
-int TOptionsDialog::ResetCardImages() { return GameScreen.ResetCardImages(); }
+int TOptionsDialog::ResetCardImages() { return cardsHost ? cardsHost->MenuResetCardImages() : 0; }
 
 void TOptionsDialog::ShowCredits() {
   Hold(creditScreenDestination, 1);

@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 
 class TButton;
+class TInGameMenuHost;
 class TScreen;
 
 class TOptionsDialog : public TDialog {
@@ -30,7 +31,7 @@ class TOptionsDialog : public TDialog {
   int Manage() override;
   int Close(int result) override;
   void Draw() override;
-  // Every card on the table takes the chosen front and back; nothing without a table.
+  // Every card under the dialog takes the chosen front and back; nothing over the title.
   int ResetCardImages();
   // The "ok" button's click.
   int ClickSound();
@@ -39,6 +40,8 @@ class TOptionsDialog : public TDialog {
   SliderPtr SoundSlider, MusicSlider;
   ChannelPtr ChannelClick;
   TScreen* creditScreenDestination = nullptr;
+  // The in-game menu's host, whose cards take a new front or back; none over the title.
+  TInGameMenuHost* cardsHost = nullptr;
   int showAspectRatio = 0;
   float timer = 0;  // ticks of input still to ignore
 

@@ -2,11 +2,11 @@
 // names, the yellow mark on the chosen card front, back and pointer set, then the buttons.
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/session.h"
 #include "frontend/options_dialog.h"
 #include "platform/draw.h"
 #include "platform/label.h"
 #include "platform/menu.h"
-#include "table/game_screen.h"
 
 namespace {
 constexpr float kSliderRowY = 380, kLabelX = 512 - 200;
@@ -66,7 +66,7 @@ void TOptionsDialog::Draw() {
     DrawTextShadowed(Text.Find("OPTIONS_TITLE"), 512, 74 + OffsetY, 1, kWhite, kBlackUnder, Alpha);
   }
   DrawSliders();
-  const TSaveData& data = GameScreen.Player.SaveData;
+  const TSaveData& data = Session.Player.SaveData;
   if (data.cardsImage >= 1 && data.cardsImage <= kFrontSets) DrawSelectionMark("front" + std::to_string(data.cardsImage));
   if (data.backcardImage >= 1 && data.backcardImage <= kBackSets)
     DrawSelectionMark("back" + std::to_string(data.backcardImage));

@@ -1,13 +1,13 @@
 // The title screen's options and free-play dialogs, and its return from the credits.
 #include "core/debug_log.h"
 #include "core/fonts.h"
+#include "core/session.h"
 #include "frontend/mini_games_dialog.h"
 #include "frontend/options_dialog.h"
-#include "frontend/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/game.h"
 #include "platform/menu.h"
-#include "table/game_screen.h"
+#include "platform/screen_fade.h"
 
 void TTitleScreen::CoreStart() {
   TScreen::CoreStart();
@@ -42,18 +42,18 @@ bool TTitleScreen::ManageOptionsDialog() {
 
 bool TTitleScreen::ManageMiniGamesDialog() {
   if (!minigamesDialog) return false;
-  GameScreen.miniGameMode = 0;
+  Session.miniGameMode = 0;
   minigamesDialog->Manage();
   const int result = minigamesDialog->CloseResult;
   if (result == 0) return minigamesDialog->Active;
   DebugLog("minigamesDialog.CloseResult = " + std::to_string(result));
   if (result >= TMiniGamesDialog::kTriPeaks && result <= TMiniGamesDialog::kFivePeaks) {
     // Free play deals outside the level progression: the variant is all the table needs.
-    GameScreen.miniGameMode = result - 1;
-    GameScreen.GameStart();
-    FadeOutTo(GameScreen, true);
+    Session.miniGameMode = result - 1;
+    Session.GameStart();
+    FadeOutTo("game", true);
   }
-  DebugLog("GameScreen.miniGameMode = " + std::to_string(GameScreen.miniGameMode));
+  DebugLog("Session.miniGameMode = " + std::to_string(Session.miniGameMode));
   minigamesDialog->Kill();
   minigamesDialog.reset();
   MenuStepWithoutSound();

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "core/in_game_menu.h"
-#include "core/player.h"
+#include "core/session.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
@@ -54,9 +54,7 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
 
   TGameScreen() : TScreen("game") {}
   // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
-  static int IsPowerUp(int item) {
-    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
-  }
+  static int IsPowerUp(int item) { return TSaveData::IsPowerUp(item); }
 
   // The screen's life.
   void Load() override;
@@ -142,6 +140,8 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
+  // Every achievement tested against the round as the table and its result dialog see it now.
+  void CheckAchievements();
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
 
@@ -150,6 +150,7 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
   int MenuMayToggle() const override;
   int MenuFreePlay() const override { return miniGameMode; }
   void MenuRestorePointer() override { SetMouseIcon(); }
+  int MenuResetCardImages() override { return ResetCardImages(); }
   // The card gets the bank's current back and the front for its kind.
   int SetImages(TCard& card);
   // Every card of the table, deck, discard pile and the cards in flight take the chosen front
@@ -157,7 +158,7 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
   int ResetCardImages();
 
   // The fields, in the order the table declares them.
-  TPlayer Player;
+  TPlayer& Player = Session.Player;
   std::shared_ptr<TLevel> level;
   PolygonPtr mousePoly;
   int doneGetFirstCard = 0;
@@ -192,15 +193,15 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
   int oldRunTotal = 0, highestRunThisHand = 0;
   int cardPoints = 2;
   int endRoundButtonClicked = 0;
-  int perfectThisRound = 0;
+  int& perfectThisRound = Session.perfectThisRound;
   std::shared_ptr<TLayout> layout;
   int gameCardPileCount = 0;
   int fadeMenu = 0;  // the buttons' fade: 0 idle, 1 in, 2 out
   float menuFadeAmount = 0;
   SpritePtr hintArrow;
   std::shared_ptr<TInventory> inventory;
-  int loadMusic = 0;
-  int miniGameMode = 0;  // 0 the level game, 1 tri-peaks, 2 a random unlocked level, 3 five peaks
+  int& loadMusic = Session.loadMusic;
+  int& miniGameMode = Session.miniGameMode;
   std::shared_ptr<TTutorialDialog> tutorialDialog;
   std::shared_ptr<TObjectiveDialog> objectiveDialog;
   std::shared_ptr<TLevelCompleteDialog> levelCompleteDialog;
@@ -246,12 +247,12 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
   std::shared_ptr<TStoryDialog> storyDialog;
   int storyIndex = 0;
   float musicVol = 0, halfMusicVol = 0;
-  int rndBg = 0;
+  int& rndBg = Session.rndBg;
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
   int outputdebugdraw = 0, outputdebuglogic = 0;
-  int testMode = 0;
+  int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;
   std::shared_ptr<TLayout> levelcompleteLayout;
   PicturePtr dialogOKImage;
@@ -342,8 +343,10 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
-  // The in-game menu (game_screen_menu.cpp).
+  // The in-game menu (game_screen_menu.cpp), a screen of the front end the table hosts over
+  // itself.
   void OpenInGameMenu();
+  TInGameMenu& InGameMenu() const;
   void PointInGameMenuHere();
   void MoveSnow();
   void DrawSnow();
@@ -365,6 +368,6 @@ class TGameScreen : public TScreen, public TInGameMenuHost {
 // The snowflakes' motion at a successful round end: they fall and wobble about their centre.
 int SnowParticleMove(TParticle& p);
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TGameScreen* GameScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TGameScreen* GameScreenPtr = nullptr;
 #define GameScreen (*GameScreenPtr)

@@ -7,7 +7,6 @@
 #include "core/resources.h"
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
-#include "core/in_game_menu.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "table/game_screen.h"
@@ -58,7 +57,7 @@ void TGameScreen::Draw() {
   StatusTextDraw();
   if (tutorialDialog) tutorialDialog->Draw();
   MiniGamesDraw();
-  if (InGameMenu.Active) InGameMenu.Draw();
+  if (InGameMenu().Active) InGameMenu().Draw();
   DrawDialogs();
 }
 

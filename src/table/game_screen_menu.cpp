@@ -1,6 +1,5 @@
 // The table as the in-game menu's host: the MENU button and Esc open the menu, and the card
 // sets the options choose reach every card on the table at once.
-#include "core/in_game_menu.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "table/game_screen.h"
@@ -35,10 +34,10 @@ const char* FrontFor(const std::string& suit) {
 
 void TGameScreen::OpenInGameMenu() {
   Game.FixedRateLogic.DeltaMultiplier = 1;
-  InGameMenu.Show(1);
+  InGameMenu().Show(1);
 }
 
-void TGameScreen::PointInGameMenuHere() { InGameMenu.SetHost(this); }
+void TGameScreen::PointInGameMenuHere() { InGameMenu().SetHost(this); }
 
 int TGameScreen::MenuMayToggle() const {
   if (!level || OutroAnimRunning() || TLevel::CardsMoving(*level)) return 0;

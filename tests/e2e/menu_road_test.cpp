@@ -18,16 +18,16 @@ std::string Shot(const std::string& name) {
 }
 
 // Ticks until the round is in play with no tip up, closing tips on the way; its dump.
-JsonValue UntilInPlay(DriverSession& driver) {
+Json UntilInPlay(DriverSession& driver) {
   for (int i = 0; i < 40; ++i) {
-    JsonValue dump = driver.Dump();
-    if (dump.IsNull()) return dump;
-    const JsonValue& table = dump["table"];
-    if (!table.IsNull() && table["tutorial"].Int() >= 0) {
+    Json dump = driver.Dump();
+    if (dump.is_null()) return dump;
+    const Json& table = dump["table"];
+    if (!table.is_null() && table.at("tutorial").get<int>() >= 0) {
       driver.CloseTip();
       continue;
     }
-    if (!table.IsNull() && table["playGame"].Int() == 1 && dump["dialog"].string.empty()) return dump;
+    if (!table.is_null() && table.at("playGame").get<int>() == 1 && dump.at("dialog").get<std::string>().empty()) return dump;
     driver.Send("ticks 50");
   }
   ADD_FAILURE() << "the round never came into play: " << driver.LastDump();
@@ -47,30 +47,30 @@ TEST(MenuRoad, TheCardBackChosenInTheInGameMenusOptionsIsOnTheTableAtOnce) {
   driver.Send("ticks 300");
   driver.Send("start-round 1 1 1");
   driver.Send("ticks 400");
-  JsonValue dump = UntilInPlay(driver);
-  ASSERT_FALSE(dump.IsNull());
-  EXPECT_NE(dump["cardBack"].string.find("backcard1.png"), std::string::npos) << driver.LastDump();
+  Json dump = UntilInPlay(driver);
+  ASSERT_FALSE(dump.is_null());
+  EXPECT_NE(dump.at("cardBack").get<std::string>().find("backcard1.png"), std::string::npos) << driver.LastDump();
 
   driver.Send("key Escape");
   driver.Send("ticks 60");
-  EXPECT_EQ(driver.Dump()["dialog"].string, "gamemenu");
+  EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "gamemenu");
   driver.Send("shot " + Shot("1-in-game-menu"));
   driver.Send("button options");
   driver.Send("ticks 120");
-  EXPECT_EQ(driver.Dump()["dialog"].string, "options");
+  EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "options");
   driver.Send("button back5");
   driver.Send("ticks 2");
   driver.Send("shot " + Shot("2-options-over-the-table"));
   driver.Send("button ok");
   driver.Send("ticks 80");
   dump = driver.Dump();
-  EXPECT_EQ(dump["dialog"].string, "gamemenu") << "ok closes the options, not the menu";
-  EXPECT_EQ(dump["options"]["back"].Int(), 5);
+  EXPECT_EQ(dump.at("dialog").get<std::string>(), "gamemenu") << "ok closes the options, not the menu";
+  EXPECT_EQ(dump.at("options").at("back").get<int>(), 5);
   driver.Send("button Resume");
   driver.Send("ticks 60");
   dump = driver.Dump();
-  EXPECT_EQ(dump["dialog"].string, "");
-  EXPECT_NE(dump["cardBack"].string.find("backcard5.png"), std::string::npos) << driver.LastDump();
+  EXPECT_EQ(dump.at("dialog").get<std::string>(), "");
+  EXPECT_NE(dump.at("cardBack").get<std::string>().find("backcard5.png"), std::string::npos) << driver.LastDump();
   driver.Send("shot " + Shot("3-table-with-the-new-back"));
 }
 
@@ -79,28 +79,28 @@ TEST(MenuRoad, TheTitlesOptionsLeadToTheCreditsWhichScrollAndHandBack) {
   ToTheTitle(driver);
   driver.Send("button OPTIONS");
   driver.Send("ticks 120");
-  EXPECT_EQ(driver.Dump()["dialog"].string, "options");
+  EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "options");
   driver.Send("shot " + Shot("4-options"));
   driver.Send("button credits");
   driver.Send("ticks 200");
-  JsonValue dump = driver.Dump();
-  ASSERT_EQ(dump["screen"].string, "credits") << driver.LastDump();
-  const double y = dump["credits"]["scrollY"].number;
-  EXPECT_GT(dump["credits"]["lines"].Int(), 20);
+  Json dump = driver.Dump();
+  ASSERT_EQ(dump.at("screen").get<std::string>(), "credits") << driver.LastDump();
+  const double y = dump.at("credits").at("scrollY").get<double>();
+  EXPECT_GT(dump.at("credits").at("lines").get<int>(), 20);
   driver.Send("ticks 1200");
   dump = driver.Dump();
-  EXPECT_NEAR(dump["credits"]["scrollY"].number, y - 300, 1) << "50 pixels a second";
+  EXPECT_NEAR(dump.at("credits").at("scrollY").get<double>(), y - 300, 1) << "50 pixels a second";
   driver.Send("shot " + Shot("5-credits"));
   driver.Send("key Escape");
   driver.Send("ticks 150");
   dump = driver.Dump();
-  EXPECT_EQ(dump["screen"].string, "title");
-  EXPECT_EQ(dump["dialog"].string, "options") << "back where the player was";
+  EXPECT_EQ(dump.at("screen").get<std::string>(), "title");
+  EXPECT_EQ(dump.at("dialog").get<std::string>(), "options") << "back where the player was";
   driver.Send("key Escape");
   driver.Send("ticks 80");
   dump = driver.Dump();
-  EXPECT_EQ(dump["screen"].string, "title");
-  EXPECT_EQ(dump["dialog"].string, "");
+  EXPECT_EQ(dump.at("screen").get<std::string>(), "title");
+  EXPECT_EQ(dump.at("dialog").get<std::string>(), "");
 }
 
 TEST(MenuRoad, EachFreePlayVariantIsDealtAndLeftThroughTheInGameMenu) {
@@ -111,25 +111,25 @@ TEST(MenuRoad, EachFreePlayVariantIsDealtAndLeftThroughTheInGameMenu) {
     SCOPED_TRACE(variant);
     driver.Send("button minigames");
     driver.Send("ticks 100");
-    EXPECT_EQ(driver.Dump()["dialog"].string, "freeplay");
+    EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "freeplay");
     if (variant == 1) driver.Send("shot " + Shot("6-free-play"));
     driver.Send(std::string("button ") + buttons[variant - 1]);
     driver.Send("ticks 300");
-    JsonValue dump = UntilInPlay(driver);
-    ASSERT_FALSE(dump.IsNull());
-    EXPECT_EQ(dump["table"]["variant"].Int(), variant);
+    Json dump = UntilInPlay(driver);
+    ASSERT_FALSE(dump.is_null());
+    EXPECT_EQ(dump.at("table").at("variant").get<int>(), variant);
     driver.Send("shot " + Shot("7-free-play-" + std::to_string(variant)));
     driver.Send("key Escape");
     driver.Send("ticks 60");
-    EXPECT_EQ(driver.Dump()["dialog"].string, "gamemenu");
+    EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "gamemenu");
     driver.Send("button Quit");
     driver.Send("ticks 80");
-    EXPECT_EQ(driver.Dump()["dialog"].string, "confirm");
+    EXPECT_EQ(driver.Dump().at("dialog").get<std::string>(), "confirm");
     driver.Send("button Yes");
     driver.Send("ticks 250");
     dump = driver.Dump();
-    EXPECT_EQ(dump["screen"].string, "title") << driver.LastDump();
-    EXPECT_EQ(dump["player"]["unlocked"].Int(), 1) << "free play opens nothing";
+    EXPECT_EQ(dump.at("screen").get<std::string>(), "title") << driver.LastDump();
+    EXPECT_EQ(dump.at("player").at("unlocked").get<int>(), 1) << "free play opens nothing";
   }
 }
 

@@ -249,7 +249,7 @@ TEST_F(TitleDialogs, FreePlayOffersTheThreeVariantsAndBack) {
       Key(VK_ESCAPE);
     Run(kTransition);
     EXPECT_FALSE(title->minigamesDialog);
-    EXPECT_EQ(GameScreen.miniGameMode, c.mode);
+    EXPECT_EQ(Session.miniGameMode, c.mode);
     EXPECT_EQ(Game.Fading() != 0, c.mode != 0);
     if (c.mode) EXPECT_EQ(Game.DestinationTScreen, &GameScreen);
     EXPECT_EQ(data().levelBought, before.levelBought) << "free play opens no level";

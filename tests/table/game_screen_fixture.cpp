@@ -8,7 +8,7 @@
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"
@@ -58,6 +58,7 @@ GameScreenTest::GameScreenTest() {
   Text = LoadAllText();
   LoadSoundsXML(0);
   LoadImagesXML(0);
+  Session.Reset();
   CreateScreenObjects();
   CreateProfile("Tester");
   Delta = 1.0f;
@@ -68,7 +69,7 @@ GameScreenTest::~GameScreenTest() {
   Game.CurrentTScreen = nullptr;
   Game.CurrentProfile = nullptr;
   DestroyScreenObjects();
-  GameScreenPtr = nullptr;
+  Session.Reset();
   CreatedProfileHook = nullptr;
   StartedFlag = 0;
   ParticlesPtr = nullptr;

@@ -2,9 +2,8 @@
 // confirmations, the options opened from it and the road to the credits and back.
 #include <gtest/gtest.h>
 
-#include "core/in_game_menu.h"
+#include "core/achievement_dialog.h"
 #include "core/tutorial_dialog.h"
-#include "frontend/achievement_dialog.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/level_select_screen.h"
@@ -59,7 +58,7 @@ TEST_F(InGameMenuTest, EscOpensTheMenuOverPlayPausesTheTableAndEscClosesItAfterI
   Play();
   Game.Mouse.Show(0);
   Key(VK_ESCAPE);
-  ASSERT_TRUE(InGameMenu.Active);
+  ASSERT_TRUE(GameMenu.Active);
   EXPECT_TRUE(Game.Mouse.Shown()) << "the pointer shows over the menu";
   h.Ticks(kMenuFade);
   const int deck = DeckCount();
@@ -68,11 +67,11 @@ TEST_F(InGameMenuTest, EscOpensTheMenuOverPlayPausesTheTableAndEscClosesItAfterI
   EXPECT_EQ(DeckCount(), deck) << "the table is paused under the menu";
 
   Key(VK_ESCAPE);
-  EXPECT_TRUE(InGameMenu.Active) << "still there while it fades out";
+  EXPECT_TRUE(GameMenu.Active) << "still there while it fades out";
   EXPECT_FALSE(Game.Mouse.Shown()) << "the pointer goes back to how it was";
   Key(VK_ESCAPE);
   h.Ticks(kMenuFade);
-  EXPECT_FALSE(InGameMenu.Active) << "an Esc during the fade-out does not reopen it";
+  EXPECT_FALSE(GameMenu.Active) << "an Esc during the fade-out does not reopen it";
   ClickDeck();
   TickUntilIdle();
   EXPECT_EQ(DeckCount(), deck - 1) << "play goes on";
@@ -84,7 +83,7 @@ TEST_F(InGameMenuTest, ClosingDuringTheFadeInFadesOutFromTheAlphaReached) {
   h.Ticks(9);
   Key(VK_ESCAPE);
   int ticks = 0;
-  while (InGameMenu.Active && ticks < 100) {
+  while (GameMenu.Active && ticks < 100) {
     h.Ticks(1);
     ++ticks;
   }
@@ -97,7 +96,7 @@ TEST_F(InGameMenuTest, EscIsIgnoredWhileACardFlies) {
   ClickDeck();
   Key(VK_ESCAPE);
   EXPECT_TRUE(TLevel::CardsMoving(level()));
-  EXPECT_FALSE(InGameMenu.Active) << "a card in flight keeps the menu shut";
+  EXPECT_FALSE(GameMenu.Active) << "a card in flight keeps the menu shut";
 }
 
 TEST_F(InGameMenuTest, EscOverATipClosesOnlyTheTip) {
@@ -110,21 +109,21 @@ TEST_F(InGameMenuTest, EscOverATipClosesOnlyTheTip) {
   h.Ticks(80);
   Key(VK_ESCAPE);
   h.Ticks(kTransition);
-  EXPECT_FALSE(InGameMenu.Active) << "one Esc closes the tip only";
+  EXPECT_FALSE(GameMenu.Active) << "one Esc closes the tip only";
   EXPECT_FALSE(screen().tutorialDialog && screen().tutorialDialog->Active);
   TickUntilIdle();
   Key(VK_ESCAPE);
-  EXPECT_TRUE(InGameMenu.Active);
+  EXPECT_TRUE(GameMenu.Active);
 }
 
 TEST_F(InGameMenuTest, TheMenuButtonOpensItAndResumeClosesIt) {
   Play();
   ClickIn(*screen().Menu, "MENU");
-  ASSERT_TRUE(InGameMenu.Active);
+  ASSERT_TRUE(GameMenu.Active);
   h.Ticks(kMenuFade);
   ClickMenu("Resume");
   h.Ticks(kMenuFade);
-  EXPECT_FALSE(InGameMenu.Active);
+  EXPECT_FALSE(GameMenu.Active);
 }
 
 TEST_F(InGameMenuTest, MapAndQuitAskFirstNoOrEscKeepsTheMenuAndYesLeaves) {
@@ -145,14 +144,14 @@ TEST_F(InGameMenuTest, MapAndQuitAskFirstNoOrEscKeepsTheMenuAndYesLeaves) {
     ClickDialog(*GameMenu.DialogYesNo, "No");
     h.Ticks(kTransition);
     EXPECT_FALSE(GameMenu.DialogYesNo);
-    EXPECT_TRUE(InGameMenu.Active) << "No leaves the menu open";
+    EXPECT_TRUE(GameMenu.Active) << "No leaves the menu open";
 
     ClickMenu(c.button);
     h.Ticks(kTransition);
     Key(VK_ESCAPE);
     h.Ticks(kTransition);
     EXPECT_FALSE(GameMenu.DialogYesNo) << "Esc answers the confirmation";
-    EXPECT_TRUE(InGameMenu.Active) << "and nothing else";
+    EXPECT_TRUE(GameMenu.Active) << "and nothing else";
 
     screen().Player.SaveData.allowSnow = 0;  // a change only a write takes to the file
     const std::string before = ProfileBytes();
@@ -191,7 +190,7 @@ TEST_F(InGameMenuTest, TheAchievementsListOpensFromTheMenuAndEscClosesOnlyIt) {
   Key(VK_ESCAPE);
   h.Ticks(kTransition);
   EXPECT_FALSE(GameMenu.achievementDialog);
-  EXPECT_TRUE(InGameMenu.Active);
+  EXPECT_TRUE(GameMenu.Active);
 }
 
 TEST_F(InGameMenuTest, ANewFrontOrBackRepaintsEveryCardOnTheTableAtOnce) {
@@ -236,13 +235,13 @@ TEST_F(InGameMenuTest, TheCreditsHandBackToTheSameRoundWithTheOptionsStillOpen) 
   h.Ticks(kScreenFade + 2);
   ASSERT_EQ(Game.CurrentTScreen, GameScreenPtr);
   EXPECT_EQ(screen().level, round) << "the same round, not dealt again";
-  EXPECT_TRUE(InGameMenu.Active);
+  EXPECT_TRUE(GameMenu.Active);
   EXPECT_EQ(GameMenu.optionsDialog, options) << "the options are still open";
   h.Ticks(kScreenFade);
   Key(VK_ESCAPE);
   h.Ticks(kTransition);
   EXPECT_FALSE(GameMenu.optionsDialog);
-  EXPECT_TRUE(InGameMenu.Active);
+  EXPECT_TRUE(GameMenu.Active);
   EXPECT_EQ(screen().StopKill, 0);
   EXPECT_EQ(screen().StopInit, 0);
   EXPECT_EQ(Game.IgnoreEscapeKey, 1) << "Esc stays with the table and its menu";

@@ -1,8 +1,9 @@
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include "core/in_game_menu.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/intro_screen.h"
@@ -17,31 +18,21 @@
 #include "minigames/mini_holiday_puzzle.h"
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 
-TIntroScreen* IntroScreenPtr = nullptr;
-TOutroScreen* OutroScreenPtr = nullptr;
-TTitleScreen* TitleScreenPtr = nullptr;
-TGameScreen* GameScreenPtr = nullptr;
-TGameMenu* GameMenuPtr = nullptr;
-TLevelSelectScreen* LevelSelectScreenPtr = nullptr;
-THiddenObjectScreen* HiddenObjectScreenPtr = nullptr;
-TStoreScreen* StoreScreenPtr = nullptr;
-TCreditsScreen* CreditsScreenPtr = nullptr;
-TMiniMatch3* MiniMatch3Ptr = nullptr;
-TMiniMatchThemUp* MiniMatchThemUpPtr = nullptr;
-TMiniFindPudding* MiniFindPuddingPtr = nullptr;
-TMiniAssembleSnowman* MiniAssembleSnowmanPtr = nullptr;
-TMiniHolidayPuzzle* MiniHolidayPuzzlePtr = nullptr;
-TMiniChocolateGame* MiniChocolateGamePtr = nullptr;
 
 namespace {
 std::vector<std::unique_ptr<TScreen>> screens;
+std::vector<std::function<void()>> globalResets;
 
+// Each screen is reached by its global inside its own layer and by its name from the others.
 template <typename T>
 void Make(T*& global) {
   auto screen = std::make_unique<T>();
   global = screen.get();
+  RegisterScreen(*screen);
+  globalResets.push_back([&global] { global = nullptr; });
   screens.push_back(std::move(screen));
 }
 }  // namespace
@@ -52,7 +43,6 @@ void CreateScreenObjects() {
   Make(TitleScreenPtr);
   Make(GameScreenPtr);
   Make(GameMenuPtr);
-  InGameMenuPtr = GameMenuPtr;
   Make(LevelSelectScreenPtr);
   Make(HiddenObjectScreenPtr);
   Make(StoreScreenPtr);
@@ -65,4 +55,9 @@ void CreateScreenObjects() {
   Make(MiniChocolateGamePtr);
 }
 
-void DestroyScreenObjects() { screens.clear(); }
+void DestroyScreenObjects() {
+  ForgetScreens();
+  for (const auto& reset : globalResets) reset();
+  globalResets.clear();
+  screens.clear();
+}

@@ -1,14 +1,14 @@
-#include "frontend/achievement_dialog.h"
+#include "core/achievement_dialog.h"
 
 #include "core/dialog_background.h"
 #include "core/fonts.h"
 #include "core/menu_xml.h"
-#include "frontend/achievement.h"
+#include "core/achievement.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/input.h"
 #include "platform/label.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 constexpr int kScreenWidth = 1024;
@@ -21,7 +21,7 @@ constexpr int kRightColumn = kScreenWidth / 2 + (kScreenWidth / 3) / 2 - 20;
 const TColor kWhite(255, 255, 255, 1.0f);
 
 bool Unlocked(const TAchievement& a) {
-  const auto& locked = GameScreen.Player.SaveData.achievementsLocked;
+  const auto& locked = Session.Player.SaveData.achievementsLocked;
   return a.index >= 0 && a.index < static_cast<int>(locked.size()) && locked[static_cast<size_t>(a.index)] == 0;
 }
 }  // namespace

@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_globals.h"
 #include "platform/game.h"
-
-extern std::array<std::string, 4> SuitNames;
-extern std::string Title, VersionText, WindowTitle;
-constexpr int NormalScreenWidth = 1024, NormalScreenHeight = 768;
-constexpr int WideScreenWidth = 1366, WideScreenHeight = 768;
-constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 
 // 1 when a desktop of w x h is neither 4:3 nor 5:4.
 int DetectWideScreen(int normalWidth, int normalHeight, int wideWidth, int wideHeight, int detect);

@@ -1,4 +1,4 @@
-#include "frontend/achievement.h"
+#include "core/achievement.h"
 
 #include <array>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include "core/format_money.h"
 #include "core/game_text.h"
 #include "core/save_data.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement_popup.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 std::shared_ptr<TList<TAchievement>> TAchievement::list;
 
@@ -28,11 +28,11 @@ bool HasSlot(int id) { return id >= 0 && id < TSaveData::maxAchievements; }
 // Whole seconds of a tick count, cut down: 12199 ticks are still 60 seconds.
 int WholeSeconds(double ticks) { return static_cast<int>(std::floor(ticks * kTickMs / 1000.0)); }
 
-// The level-complete dialog is showing a round that was advanced.
-bool RoundAdvanced() { return GameScreen.LevelCompleteFlag() != 0; }
+// The level-complete dialog is showing a round that was advanced (the table says so before a check).
+bool RoundAdvanced() { return Session.roundAdvanced != 0; }
 
 bool RuleHolds(const TAchievement& a) {
-  const TPlayer& player = GameScreen.Player;
+  const TPlayer& player = Session.Player;
   const TSaveData& data = player.SaveData;
   const int need = a.amount;
   if (a.action == "PERFORM") {
@@ -52,7 +52,7 @@ bool RuleHolds(const TAchievement& a) {
   } else if (a.action == "COMPLETE") {
     if (a.what == "GAME") return data.gameCompleted != 0;
   } else if (a.action == "TIME") {
-    if (a.what == "PERFECT") return WholeSeconds(player.TimeTaken) <= need && GameScreen.perfectThisRound == 1;
+    if (a.what == "PERFECT") return WholeSeconds(player.TimeTaken) <= need && Session.perfectThisRound == 1;
     if (a.what == "LEVEL") return WholeSeconds(data.TimeTakenLevel) <= need && RoundAdvanced();
   }
   return false;
@@ -127,7 +127,7 @@ void TAchievement::Manage() {
   completedAchievementList.clear();
   createPopup = 0;
   if (!HasSlot(index)) return;
-  TSaveData& data = GameScreen.Player.SaveData;
+  TSaveData& data = Session.Player.SaveData;
   int& locked = data.achievementsLocked[static_cast<size_t>(index)];
   if (locked == 1 && completed == 0 && RuleHolds(*this)) {
     completed = 1;
@@ -139,7 +139,7 @@ void TAchievement::Manage() {
   createPopup = 0;
   // The unlock reaches the profile file with the next profile write.
   data.saveProfile = 1;
-  Game.Channels.PlayGameSound(GameScreen.achievementSnd, nullptr, 1.0f, 0);
+  Game.Channels.PlayGameSound(Session.achievementSound, nullptr, 1.0f, 0);
   for (size_t i = 0; i < completedAchievementList.size(); ++i) {
     const int shown = TAchievementPopup::list ? TAchievementPopup::list->Count() : 0;
     auto popup = TAchievementPopup::CreateAchievementPopup(kPopupX, kScreenHeight - (shown + 1) * kPopupStep);

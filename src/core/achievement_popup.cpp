@@ -1,4 +1,4 @@
-#include "frontend/achievement_popup.h"
+#include "core/achievement_popup.h"
 
 #include <algorithm>
 

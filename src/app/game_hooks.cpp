@@ -1,4 +1,4 @@
-#include "core/game_hooks.h"
+#include "app/game_hooks.h"
 
 #include "core/debug_log.h"
 #include "platform/game.h"

@@ -1,14 +1,18 @@
-#include "core/main_program.h"
+#include "app/main_program.h"
 
 #include <cstdio>
 #include <memory>
 
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "core/debug_log.h"
+#include "core/game_text.h"
+#include "core/session.h"
 #include "core/fonts.h"
-#include "core/game_hooks.h"
+#include "app/game_hooks.h"
 #include "core/profile_hooks.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "core/splash_screen.h"
 #include "platform/date_time.h"
 #include "platform/display.h"
@@ -20,15 +24,11 @@
 #include "platform/maths.h"
 #include "platform/particle_list.h"
 #include "platform/profile.h"
+#include "platform/random.h"
 #include "platform/single_instance.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
-
-std::array<std::string, 4> SuitNames;
-std::string Title = "Gamename";
-std::string VersionText = "v1.00";
-std::string WindowTitle;
 
 namespace {
 std::unique_ptr<TGame> gameObject;
@@ -120,6 +120,7 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   SuitNames = {"clubs", "diamonds", "hearts", "spades"};
   ApplyProgramArguments(args);
   SetLogHook(ForwardFrameworkLog);
+  OnProcessEnd = ShutdownProgram;
 
   Title = "Glimmerdeck";
   if (!AcquireSingleInstance(Title)) return StartResult::SecondInstance;
@@ -164,6 +165,7 @@ void QuitGame() {
 }
 
 int MainProgram(const std::vector<std::string>& args) {
+  SeedRandomFromClock();
   try {
     if (StartProgram(args, BackendKind::Window) == StartResult::SecondInstance) return 0;
     for (;;) {
@@ -177,19 +179,33 @@ int MainProgram(const std::vector<std::string>& args) {
   }
   // An error before the application object existed has nothing to stop in order.
   if (GamePtr) QuitGame();
+  ShutdownProgram();
   return errorSeen ? 1 : 0;
 }
 
+// Everything that holds a texture goes before the graphics close: what the process's own exit
+// releases afterwards would reach a renderer that no longer exists.
 void ShutdownProgram() {
+  OnProcessEnd = nullptr;
   DestroyScreenObjects();
+  TAchievement::list.reset();
+  TAchievementPopup::list.reset();
+  Session.Reset();
+  ReleaseFonts();
+  Text = TTextMap();
+  MousePointImage = nullptr;
+  ResetDrawState();
   if (GamePtr) {
     Game.Kill();
     Audio.Close();
-    Game.GraphicsClose();
   }
-  gameObject.reset();
-  GamePtr = nullptr;
   particles.reset();
   soundBank.reset();
   imageBank.reset();
+  ImageBankPtr = nullptr;
+  SoundBankPtr = nullptr;
+  ParticlesPtr = nullptr;
+  if (GamePtr) Game.GraphicsClose();
+  gameObject.reset();
+  GamePtr = nullptr;
 }

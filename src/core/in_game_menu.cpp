@@ -1,3 +1,0 @@
-#include "core/in_game_menu.h"
-
-TInGameMenu* InGameMenuPtr = nullptr;
