@@ -137,6 +137,29 @@ TEST_F(TitleDialogs, OkWritesThePlayersChoicesAndTheVolumes) {
   Game.ToggleSystemPointer();
 }
 
+TEST_F(TitleDialogs, DraggingTheSoundPlaysOneFeedbackClickAtATime) {
+  TOptionsDialog& options = OpenOptions();
+  TSlider& slider = *options.SoundSlider;
+  Audio.Record = true;
+  Audio.Events.clear();
+  Game.Mouse.MoveTo(slider.KnobX(), slider.KnobY);
+  Game.Mouse.Press(1);
+  h.Ticks(1);
+  for (int step = 1; step <= 8; ++step) {
+    Game.Mouse.MoveTo(slider.Left() + (slider.Right() - slider.Left()) * step / 10.0f, slider.KnobY);
+    h.Ticks(1);
+  }
+  Game.Mouse.Release(1);
+  int plays = 0;
+  for (const SoundEvent& e : Audio.Events) plays += e.op == "play";
+  Audio.Record = false;
+  Audio.Events.clear();
+  // Eight changes within a few milliseconds of wall time: one click, or two should the machine
+  // stall past the click's end, never one a change.
+  EXPECT_GE(plays, 1);
+  EXPECT_LE(plays, 2);
+}
+
 TEST_F(TitleDialogs, EscKeepsTheChangesInMemoryAndWritesNothing) {
   TOptionsDialog& options = OpenOptions();
   const TSaveData before = data();
