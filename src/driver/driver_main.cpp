@@ -22,6 +22,7 @@
 #include "platform/strings.h"
 #include "platform/timing.h"
 #include "table/table_script.h"
+#include "table/specials_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   try {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
+      RegisterSpecialsScript();
       RegisterFrontEndScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);

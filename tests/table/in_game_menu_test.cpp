@@ -211,7 +211,10 @@ TEST_F(InGameMenuTest, ANewFrontOrBackRepaintsEveryCardOnTheTableAtOnce) {
        std::vector<std::shared_ptr<THolder>>{level().gameCardPile, level().deck, level().discardPile})
     for (const CardPtr& card : pile->cards) {
       EXPECT_EQ(card->cardBackImage, back);
-      EXPECT_EQ(card->image, front);
+      // A special card keeps its own face; every playing card takes the new set.
+      const bool playing = card->suit == "clubs" || card->suit == "diamonds" || card->suit == "hearts" ||
+                           card->suit == "spades";
+      EXPECT_EQ(card->image == front, playing) << card->suit;
     }
 }
 
