@@ -21,8 +21,9 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
-#include "table/table_script.h"
+#include "table/powerups_script.h"
 #include "table/specials_script.h"
+#include "table/table_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterSpecialsScript();
+      RegisterPowerUpsScript();
       RegisterFrontEndScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
