@@ -5,6 +5,8 @@
 // in bar order: {"item" (the store item 0-24), "charge", "max", "full" (0/1), "broken" (0/1),
 // "x", "y"}.
 //
-// Command:
+// Commands:
+//   give-item ITEM [CHARGE]  the player owns store item ITEM (0-24), chosen for the level when
+//       it is a power-up, with that charge saved; right after 'start-round', before the deal.
 //   power-up ITEM  clicks the slot of that store item (0-24) for a tick.
 void RegisterPowerUpsScript();

@@ -156,13 +156,15 @@ void TSlot::Draw() {
 void TSlot::DrawPowerUp() {
   DrawStateScope saved;
   if (notBought) Alpha = std::min(Alpha, kNotBoughtAlpha);
-  if (GlowMode > 0 && GameScreen.glowcard) {
+  // The glow is the slot's own round picture, lighter and a little larger, behind it: the
+  // card-shaped glow of the table would frame a round slot in a pale box.
+  if (GlowMode > 0 && image) {
     const int glow = static_cast<int>(255 * Glow);
     SetBlend(BLEND_LIGHT);
     SetColor(glow, glow, glow);
     SetAlpha(saved.alpha * Alpha);
     SetScale(ScaleX + 0.1f, ScaleY + 0.1f);
-    DrawImage(*GameScreen.glowcard, x, y);
+    DrawImage(*image, x, y);
     ResetDrawState();
   }
   SetAlpha(saved.alpha);
