@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kAce = 3, kSnowball = 16;
 
-void WaitForPlay(DriverSession& driver) {
-  for (int i = 0; i < 10; ++i) {
-    driver.Send("wait-table 3000");
-    if (driver.Table().at("tutorial").get<int>() < 0) return;
-    driver.CloseTip();
-  }
-}
-
 Json SlotOf(const Json& dump, int item) {
   for (const Json& slot : dump.at("powerUps"))
     if (slot.at("item").get<int>() == item) return slot;
