@@ -165,13 +165,17 @@ void TSlot::DrawPowerUp() {
     SetAlpha(saved.alpha * Alpha);
     SetScale(ScaleX + 0.1f, ScaleY + 0.1f);
     DrawImage(*image, x, y);
-    ResetDrawState();
+    // Back to the caller's state: a colour set before the draw (the choice dialog's black
+    // silhouette) tints the slot and its cover too.
+    SetBlend(saved.blend);
+    SetColor(saved.r, saved.g, saved.b);
+    SetScale(saved.scaleX, saved.scaleY);
   }
   SetAlpha(saved.alpha);
   DoDraw();
   if (!grayImage || characterAmount <= 0) return;
   const int shade = notBought ? kNotBoughtShade : kCoverShade;
-  SetColor(shade, shade, shade);
+  SetColor(shade * saved.r / 255, shade * saved.g / 255, shade * saved.b / 255);
   SetAlpha(saved.alpha * Alpha);
   DrawImagePart(*grayImage, x - static_cast<float>(grayImage->w2), y - static_cast<float>(grayImage->h2), 0, 0,
                 static_cast<float>(grayImage->w), characterAmount);

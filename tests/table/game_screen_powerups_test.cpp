@@ -10,6 +10,7 @@
 #include "core/achievement.h"
 #include "core/achievement_popup.h"
 #include "core/layout.h"
+#include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/random.h"
 #include "table/inventory.h"
@@ -100,6 +101,62 @@ TEST_F(PowerUps, EachStepUncoversTheSlotUntilFullAndNoFurther) {
   TSlot& undo = *TInventory::GetSlot("undo");
   undo.IncreasePower();
   EXPECT_EQ(undo.chargeAmount, 0) << "the undo button has no charge";
+}
+
+TEST_F(PowerUps, ASlotDrawsItsGlowItsPictureAndTheCoverOverItsUnchargedTop) {
+  EnterWith({kAce});
+  TSlot& slot = *Slot(kAce);
+  slot.SetCharge(4);
+  slot.Alpha = 1;
+  slot.SetGlow(3, 0, 0.5f, 0, 0.3f);
+  slot.ManageGlow();
+  struct Case {
+    int notBought, colour;  // colour: what the caller set before the draw
+    int cover;
+  } cases[] = {{0, 255, 150}, {1, 0, 0}, {1, 255, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    slot.notBought = c.notBought;
+    std::vector<DrawRecord> log;
+    DrawLog = &log;
+    ResetDrawState();
+    SetColor(c.colour, c.colour, c.colour);
+    slot.Draw();
+    DrawLog = nullptr;
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].blend, BLEND_LIGHT) << "the glow first";
+    EXPECT_EQ(log[1].op, "image");
+    EXPECT_EQ(log[1].blend, BLEND_ALPHA);
+    EXPECT_EQ(log[1].r, c.colour);
+    EXPECT_EQ(log[2].op, "part");
+    EXPECT_EQ(log[2].image, slot.grayImage->name);
+    EXPECT_EQ(log[2].h, static_cast<float>(static_cast<int>(slot.characterAmount)));
+    EXPECT_EQ(log[2].r, c.cover);
+    if (c.notBought) EXPECT_LE(log[1].alpha, 0.2f);
+  }
+  ResetDrawState();
+}
+
+TEST_F(PowerUps, ASlotFadesInLiftsWhenFullRisesUnderThePointerAndSinksBack) {
+  EnterWith({kAce});
+  Play();
+  TSlot& slot = *Slot(kAce);
+  EXPECT_FLOAT_EQ(slot.Alpha, 1.0f) << "faded in by the time play begins";
+  slot.Alpha = 0;
+  Game.Mouse.MoveTo(0, 0);
+  h.Ticks(1);
+  EXPECT_FLOAT_EQ(slot.Alpha, 0.005f);
+  EXPECT_EQ(slot.ooy, 758);
+  Charge(slot);
+  h.Ticks(1);
+  EXPECT_EQ(slot.ooy, 753) << "a full slot rests 5 pixels higher";
+  EXPECT_EQ(slot.GlowMode, 3);
+  Game.Mouse.MoveTo(slot.x, slot.y);
+  h.Ticks(60);
+  EXPECT_FLOAT_EQ(slot.y, 753 - 30) << "risen under the pointer";
+  Game.Mouse.MoveTo(0, 0);
+  h.Ticks(60);
+  EXPECT_FLOAT_EQ(slot.y, 753) << "sunk back to rest";
 }
 
 TEST_F(PowerUps, APlayedCardChargesEverySlotOnceThroughItsSparks) {
