@@ -25,6 +25,7 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/powerups_script.h"
 #include "table/story_script.h"
 #include "table/table_script.h"
 #include "table/specials_script.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterSpecialsScript();
+      RegisterPowerUpsScript();
       RegisterFrontEndScript();
       RegisterStoryScript();
       RegisterStoreScript();

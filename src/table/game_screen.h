@@ -153,6 +153,18 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   // Stores the power-up counts in the save data for the next deal.
   int SaveCharacterAmounts();
 
+  // The power-ups (game_screen_powerups.cpp): the slots' charge kept between deals, charging
+  // by played cards, and the passive store items applied at the deal.
+  int SetCharacterAmounts();
+  int FadeParticleAndIncreaseSlots(TParticle& p);
+  int ShowFaceUpCards(float fraction);
+  // A chef hat on a card leaving the table flies to its counter.
+  int CheckChefhat(const CardPtr& card);
+  // The mix-up's burst once its cards gather in the centre.
+  int ScatterFX();
+  // 1 once the mixed cards can be dealt back; until then the mix-up gets no slot.
+  int MixUpDealsBack() const;
+
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
   // Every achievement tested against the round as the table and its result dialog see it now.
@@ -319,7 +331,6 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   ParticlePtr FlyToCounter(const CardPtr& card, const ImagePtr& image, const std::string& counter, float speed,
                            float endScale);
   void FlyPeakCoin(const CardPtr& card);
-  int CheckChefhat(const CardPtr& card);
   int CoinCollected(TParticle& p);
   int HatCollected(TParticle& p);
   // Pointer items and blockers (game_screen_blockers.cpp).

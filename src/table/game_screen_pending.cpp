@@ -6,9 +6,8 @@
 // The mini-games.
 void TGameScreen::ShowMiniGameOf(const std::string&) {}  // no mini-game can be shown yet
 
-// The power-ups.
-int TGameScreen::ApplyStoreItems() { return 0; }            // no power-ups yet
-int TGameScreen::IncreaseSlotPower(float, float) { return 0; }  // no power-up slots yet
-int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
-int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
-int TGameScreen::SaveCharacterAmounts() { return 0; }       // no power-ups yet
+// The power-ups' effects on the table.
+int TGameScreen::CheckScatter() { return 0; }           // the mixed cards are not dealt back yet
+int TGameScreen::ScatterFX() { return 0; }              // no mix-up burst yet
+int TGameScreen::MixUpDealsBack() const { return 0; }   // the mix-up waits for its deal back
+int TGameScreen::RevealCards() { return 0; }            // no start-of-round reveal or removal yet

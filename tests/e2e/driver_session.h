@@ -130,6 +130,15 @@ inline int LegalCard(const Json& table) {
   return -1;
 }
 
+// Waits until the table takes a click, closing the tutorials that come up on the way.
+inline void WaitForPlay(DriverSession& driver) {
+  for (int i = 0; i < 10; ++i) {
+    driver.Send("wait-table 3000");
+    if (driver.Table().at("tutorial").get<int>() < 0) return;
+    driver.CloseTip();
+  }
+}
+
 inline std::string Last(const std::string& dumpLine) {
   // Everything but the line end, so two runs' dumps compare as text.
   return dumpLine.substr(0, dumpLine.find_last_not_of("\r\n") + 1);

@@ -79,7 +79,7 @@ TEST(Store, FromTheMapToABuyAndBack) {
   const SavedPlayer saved = ReadSavedPlayer(driver.DataHome(), "Mapletub");
   EXPECT_EQ(saved.save.storeItem[5], 3) << "the snow globe's uses";
   EXPECT_EQ(saved.save.storeItemSelected[5], 1) << "a power-up bought is chosen for the next round";
-  EXPECT_EQ(saved.save.storeItemChargeAmount[5], 20);
+  EXPECT_EQ(saved.save.storeItemChargeAmount[5], 14);
 }
 
 TEST(Store, TooLittleCashLeavesBuyDisabledAndTheItemDimmed) {
