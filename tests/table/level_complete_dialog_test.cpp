@@ -58,8 +58,9 @@ TEST_F(LevelCompleteTest, ShowsTheRoundsFiguresAfterTheirLabels) {
     EXPECT_EQ(valueLabel->Text, value) << figure;
     EXPECT_EQ(valueLabel->X, label->X) << figure << ": the value starts where its label ends";
     EXPECT_FALSE(label->Shadow.has_value()) << figure;
+    const std::string& text = value;  // clang before 16 cannot capture a structured binding
     const bool drawn = std::any_of(h.draws.begin(), h.draws.end(),
-                                   [&](const DrawRecord& r) { return r.op == "text" && r.text == value; });
+                                   [&](const DrawRecord& r) { return r.op == "text" && r.text == text; });
     EXPECT_TRUE(drawn) << figure;
   }
 }
