@@ -79,6 +79,7 @@ void TGame::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) ++pendingClose_;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetSuspended(1);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetSuspended(0);
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) Mouse.Leave();
         break;
       case SDL_KEYDOWN: Keys.Press(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode), e.key.repeat != 0); break;
       case SDL_KEYUP: Keys.Release(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode)); break;
