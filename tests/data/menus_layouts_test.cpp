@@ -88,6 +88,35 @@ TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
   }
 }
 
+// "Coins" touched the icicles hanging from the score panel's snow (29 pixels of its picture).
+TEST_F(ShippedMenus, TheHudsTwoLinesSitInsideTheScorePanelBelowItsIcicles) {
+  LoadFonts();
+  TLayout game;
+  game.LoadLayout("gameLayout.xml");
+  const SpritePtr panel = game.layoutImages.Find("score_panel");
+  const LabelPtr cash = game.labels.Find("CASH_LOCATION"), bonus = game.labels.Find("MULTIPLIER_LOCATION");
+  ASSERT_TRUE(panel && cash && bonus);
+  const float scale = panel->ScaleY, top = panel->y - static_cast<float>(panel->image->h) * scale / 2;
+  const float inside = top + static_cast<float>(panel->image->h - 10) * scale;  // above the panel's 10-pixel margin
+  EXPECT_GE(cash->Y, top + 29 * scale);
+  EXPECT_LE(cash->Y + static_cast<float>(MainButtonFont->Height()), bonus->Y);
+  EXPECT_LE(bonus->Y + static_cast<float>(SmallButtonFont->Height()), inside);
+}
+
+// "Change Player" ran past its button in the title's large font.
+TEST_F(ShippedMenus, EveryCentredCaptionFitsOnItsButton) {
+  LoadFonts();
+  for (const std::string& file : ListFolder(Game.DataPrefix + "data/xml/menus/").value_or(std::vector<std::string>{})) {
+    if (ExtractExtension(file) != "xml") continue;
+    const MenuPtr menu = LoadMenuXML(file);
+    for (const ButtonPtr& button : menu->Buttons) {
+      if (!button->Caption || button->Caption->Alignment != 1 || !button->Caption->Font) continue;
+      EXPECT_LE(button->Caption->Font->TextWidth(button->Caption->Text), button->width - 2 * 4)
+          << file << ": " << button->Caption->Text;
+    }
+  }
+}
+
 TEST_F(ShippedMenus, ThePowerUpTogglesStandForTheirItemsInOrder) {
   MenuPtr menu = LoadMenuXML("dialogPowerUpSelectOK.xml");
   const int items[] = {3, 5, 8, 9, 16, 20, 21};
@@ -114,6 +143,17 @@ TEST_F(ShippedMenus, BothLayoutsLoadWithTheIdsTheTableReads) {
   }
   for (const auto& [id, label] : complete.labels) EXPECT_FALSE(EndsWith(id, "_VALUE")) << id << " is added by the dialog";
   for (const char* id : {"stars", "welldone"}) EXPECT_TRUE(complete.layoutImages.Contains(id)) << id;
+}
+
+// The figures mix a round's, a level's and the whole game's: each label says whose it is, and
+// the best run is the best ever, not this round's longest.
+TEST_F(ShippedMenus, TheResultLabelsSayWhichFigureIsTheRoundsTheLevelsOrTheBestEver) {
+  const std::pair<const char*, const char*> scopes[] = {
+      {"COINS", "round"},        {"ROUND_TOTAL", "Round"}, {"PERFECTS_THIS_LEVEL", "level"},
+      {"BIGGEST_COMBO", "ever"}, {"AMOUNT_OF_STARS", "all"},
+  };
+  for (const auto& [key, scope] : scopes)
+    EXPECT_NE(Text.Find(key).find(scope), std::string::npos) << key << ": " << Text.Find(key);
 }
 
 }  // namespace
