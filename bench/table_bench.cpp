@@ -11,7 +11,7 @@
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"

@@ -1,19 +1,23 @@
-# One static library per layer, made from every .cpp file in the layer's folder.
+# One static library per layer, made from every .cpp file in the layer's folder. A layer links
+# only the layers below it (PUBLIC, so what stands above sees them too) and PRIVATE libraries,
+# so a library header compiles nowhere outside the layer that declares it.
 # A layer with no sources yet is an interface library, so later layers can already link it.
 function(glimmer_layer name)
+  cmake_parse_arguments(LAYER "" "" "LAYERS;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${LAYER_LAYERS} PRIVATE ${LAYER_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${LAYER_LAYERS})
   endif()
 endfunction()
 
-# A test executable per folder of tests, each test registered with CTest on its own.
+# A test executable per folder of tests, each test registered with CTest on its own, and the
+# whole binary once more as one process, so state one test leaves behind fails another.
 function(glimmer_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
@@ -26,6 +30,8 @@ function(glimmer_tests name folder)
     GLIMMER_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     GLIMMER_BUILD_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(${name} data)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  set(headless "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "${headless}")
+  add_test(NAME ${name}.AllInOneProcess COMMAND ${name})
+  set_tests_properties(${name}.AllInOneProcess PROPERTIES ENVIRONMENT "${headless}")
 endfunction()

@@ -2,6 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/main_program.h"
+#include "app/main_program.h"
 
 int main(int argc, char** argv) { return MainProgram(std::vector<std::string>(argv, argv + argc)); }

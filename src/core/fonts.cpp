@@ -41,3 +41,8 @@ std::shared_ptr<TImageFont> FindFont(const std::string& name) {
   auto found = FontMap.find(UpperCase(name));
   return found == FontMap.end() ? nullptr : found->second;
 }
+
+void ReleaseFonts() {
+  XXLargeButtonFont = XLargeButtonFont = MainButtonFont = SmallButtonFont = WildcardFont = nullptr;
+  FontMap.clear();
+}

@@ -15,5 +15,7 @@ extern std::map<std::string, std::shared_ptr<TImageFont>> FontMap;
 
 // Builds the fonts and colours from "fontSize.xml"; a missing or empty key is fatal.
 int LoadFonts();
+// Lets go of every font, before the graphics that hold their glyph textures close.
+void ReleaseFonts();
 // The font of that name in any case; nullptr when unknown.
 std::shared_ptr<TImageFont> FindFont(const std::string& name);

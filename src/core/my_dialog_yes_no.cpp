@@ -1,7 +1,7 @@
 #include "core/my_dialog_yes_no.h"
 
 #include "core/fonts.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_xml.h"
 #include "core/pop_up_manage.h"
 #include "platform/draw.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The current player as the game sees it during a run: the profile's name, levels, money and
 // play time copied out of the framework's profile, the counters of the card table, and the
-// player's save data. One instance, GameScreen.Player, serves every profile in turn.
+// player's save data. One instance, Session.Player, serves every profile in turn.
 #include <memory>
 #include <string>
 

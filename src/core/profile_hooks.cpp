@@ -2,19 +2,19 @@
 
 #include "core/debug_log.h"
 #include "platform/profile.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 void CreateProfileExtra(TProfile& profile) {
   DebugLog("CREATE PROFILE EXTRA");
   profile.Score = 0;
   profile.CurrentLevel = 0;
-  GameScreen.Player.SaveData.Init();
+  Session.Player.SaveData.Init();
   // The places that create profiles install these too; doing it here as well means no
   // profile can be saved without its game block, which would cut the file to its header.
   profile.SaveUserFunction = SaveUserData;
   profile.LoadUserFunction = LoadUserData;
 }
 
-int SaveUserData(TBinaryStream& out) { return GameScreen.Player.SaveData.Save(out); }
+int SaveUserData(TBinaryStream& out) { return Session.Player.SaveData.Save(out); }
 
-int LoadUserData(TBinaryStream& in) { return GameScreen.Player.SaveData.Load(in); }
+int LoadUserData(TBinaryStream& in) { return Session.Player.SaveData.Load(in); }

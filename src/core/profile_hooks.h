@@ -1,5 +1,5 @@
 #pragma once
-// The game's hooks on the framework's profile: the save data of GameScreen.Player travels in
+// The game's hooks on the framework's profile: the save data of Session.Player travels in
 // every profile file, right after the framework's fields.
 class TBinaryStream;
 class TProfile;

@@ -3,7 +3,7 @@
 #include "core/dialog_fit.h"
 #include "core/menu_xml.h"
 #include "platform/game.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 std::shared_ptr<TQuickDialogOK> TQuickDialogOK::Create(const std::string& caption, ImagePtr background, int a, int b,
                                                        int c) {
@@ -28,7 +28,7 @@ int TQuickDialogOK::Manage() {
   if (!TDialog::Manage()) return 0;
   if (CloseResult) return CloseResult;
   if (!TakesInput()) return 0;
-  bool testMode = GameScreenPtr && GameScreen.testMode;
+  bool testMode = Session.testMode != 0;
   if (Game.ConsumeKeyHit(VK_ESCAPE) || (ClickAnywhereCloses && Game.Mouse.MouseHit(1)) || testMode) {
     if (ButtonPtr ok = Menu ? Menu->FindButton("OK") : nullptr) ok->SimulateClick();
     return OKClick();

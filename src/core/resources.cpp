@@ -3,14 +3,14 @@
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/manifest_values.h"
-#include "frontend/intro_screen.h"
-#include "frontend/title_screen.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/loading_screen.h"
+#include "platform/screen.h"
+#include "platform/screen_registry.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
@@ -199,8 +199,8 @@ int LoadGameResources() {
   SetupLoadingScreen();
   Game.LoadingScreen->DrawNow();
   Game.Mouse.Show(0);
-  Game.LoadingScreen->Destination = &IntroScreen;
-  IntroScreen.Destination = &TitleScreen;
+  Game.LoadingScreen->Destination = &FindScreen("intro");
+  FindScreen("intro").Destination = &FindScreen("title");
   Text = LoadAllText();
   DebugLog(Game.MusicPath);
   MusicTrackCount = ListFilesInto(Game.MusicPath + "game/", "ogg", MusicTracks);
@@ -211,7 +211,7 @@ int LoadGameResources() {
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");
-  if (!Game.CurrentTScreen) TitleScreen.Load();
+  if (!Game.CurrentTScreen) FindScreen("title").Load();
   Game.MoveBar();
   Game.LoadingScreen->CoreStart();
   Game.Mouse.SparkleLength = 80;

@@ -8,7 +8,7 @@
 #include "core/checked_value.h"
 #include "core/debug_log.h"
 #include "platform/binary_stream.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -167,14 +167,14 @@ int TSaveData::GetNoOfRestaurantsBought() const {
 }
 
 int TSaveData::UnlockAllRestaurants() {
-  GameScreen.Player.Unlocked = MAX_LEVELS;
+  Session.Player.Unlocked = MAX_LEVELS;
   levelBought.fill(1);
   roundUnlocked.fill(1);
   return 1;
 }
 
 int TSaveData::UnlockAllLevels() {
-  GameScreen.Player.Unlocked = MAX_LEVELS;
+  Session.Player.Unlocked = MAX_LEVELS;
   return 1;
 }
 

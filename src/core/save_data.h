@@ -11,6 +11,10 @@ class TBinaryStream;
 class TSaveData {
  public:
   static constexpr int NO_OF_STORE_ITEMS = 25;
+  // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
+  static int IsPowerUp(int item) {
+    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
+  }
   // The file's per-level arrays hold this many levels (the game's Game.MaxLevels).
   static constexpr int MAX_LEVELS = 25;
   static constexpr int ROUNDS_PER_LEVEL = 10;
@@ -47,7 +51,7 @@ class TSaveData {
   // Stars of every round of every level (the last entry is no round's).
   int GetNoOfStars() const;
   int GetNoOfRestaurantsBought() const;
-  // Tester shortcuts of the level map; they open levels for GameScreen.Player.
+  // Tester shortcuts of the level map; they open levels for Session.Player.
   int UnlockAllRestaurants();
   int UnlockAllLevels();
   int CompleteAllRestaurants();

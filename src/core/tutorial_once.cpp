@@ -3,11 +3,11 @@
 #include "core/debug_log.h"
 #include "platform/game.h"
 #include "platform/profile.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int number, const std::string& insertText, const std::string& titleKey,
                                                   int logIt) {
-  if (!GameScreen.Player.SaveData.tutorial || !Game.CurrentProfile) return nullptr;
+  if (!Session.Player.SaveData.tutorial || !Game.CurrentProfile) return nullptr;
   if (number < 0 || number >= TProfile::kHintCount) return nullptr;
   int& shown = Game.CurrentProfile->HintsShown[static_cast<size_t>(number)];
   if (shown) return nullptr;

@@ -7,7 +7,7 @@
 #include "core/tutorial_dialog.h"
 
 // The started pop-up for tutorial `number`, or null when the player switched tutorials off
-// (GameScreen.Player.SaveData.tutorial 0), no profile is loaded, the number has no
+// (Session.Player.SaveData.tutorial 0), no profile is loaded, the number has no
 // HintsShown entry or the entry is already set. With logIt the log says "showing tutorial " +
 // number.
 std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int number, const std::string& insertText, const std::string& titleKey,

@@ -14,14 +14,15 @@
 #include <iostream>
 #include <string>
 
-#include "core/main_program.h"
-#include "frontend/front_end_script.h"
+#include "app/main_program.h"
+#include "app/front_end_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
 #include "table/table_script.h"
+#include "table/specials_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -93,18 +94,19 @@ int main(int argc, char** argv) {
   try {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
+      RegisterSpecialsScript();
       RegisterFrontEndScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();
     }
-    ShutdownProgram();
   } catch (const std::exception& e) {
     // As the game does: the message reaches "ErrorLog.txt" as well.
     ReportException(e);
     std::cerr << "error: " << e.what() << "\n";
     rc = 1;
   }
+  ShutdownProgram();
   if (ownHome) std::filesystem::remove_all(dataHome);
   return rc;
 }

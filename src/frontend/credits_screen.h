@@ -7,6 +7,6 @@ class TCreditsScreen : public TScreen {
   TCreditsScreen() : TScreen("credits") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TCreditsScreen* CreditsScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TCreditsScreen* CreditsScreenPtr = nullptr;
 #define CreditsScreen (*CreditsScreenPtr)

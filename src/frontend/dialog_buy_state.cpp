@@ -3,14 +3,15 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/map_dialog_style.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kLeftStar = 3, kRightStar = 4;
 constexpr int kRowStep = 165;  // added to each button's width along the row
 const TColor kDarkened(130, 130, 130, 1.0f);
 
-TSaveData& Data() { return GameScreen.Player.SaveData; }
+TSaveData& Data() { return Session.Player.SaveData; }
 
 }  // namespace
 
@@ -92,11 +93,11 @@ int TDialogBuyState::Manage() {
       return 0;
     }
     LevelSelectScreen.CreateSleeveParticle();
-    DebugLog("GameScreen.Player.SaveData.GetNoOfStars() = " + std::to_string(Data().GetNoOfStars()));
+    DebugLog("Session.Player.SaveData.GetNoOfStars() = " + std::to_string(Data().GetNoOfStars()));
     DebugLog("item.stars = " + std::to_string(item->stars));
     DebugLog("item level = " + std::to_string(item->level));
     if (item->level >= 1 && item->level <= TSaveData::MAX_LEVELS) Data().levelBought[item->level - 1] = 1;
-    GameScreen.Player.WriteProfile(Game.CurrentProfile);
+    Session.Player.WriteProfile(Game.CurrentProfile);
     DebugLog("closing = 3");
     return Close(3);
   }
@@ -124,16 +125,11 @@ void TDialogBuyState::Draw() {
 
 std::shared_ptr<TDialogBuyState> ShowBuyStateDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogBuyState::Create(caption, marker, LevelSelectScreen.buyDialogImage, 350, 0, 0, 1);
-  dialog->Border = 39;
-  dialog->DrawHighlight = 0;
-  dialog->SetupCaption(nullptr, TColor(255, 255, 255, 1.0f), TShadow(1, 1, 0.6f));
-  dialog->CaptionOffsetY = 115;
+  StyleMapDialog(*dialog, TColor(255, 255, 255, 1.0f), 115);
   dialog->Menu->gap = 100;
   dialog->MenuOX = dialog->MenuGetCentredX();
   dialog->MenuOY = dialog->y + dialog->height - static_cast<int>(dialog->Menu->height) + 10;
-  dialog->SetTransitions(300, 300, 0.5f, 1, 0, 0);
-  dialog->Slide = SLIDE_BOTTOM;
-  dialog->Start();
+  StartMapDialog(*dialog, 300);
   Game.FixedRateLogic.Init();
   return dialog;
 }

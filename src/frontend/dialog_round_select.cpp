@@ -3,10 +3,11 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/map_dialog_style.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void HideRound(TButton& button, int index) {
 
 // The stars won under the button: frame 0 to 3, or 4 for a perfect round.
 void HangStars(TButton& button, int index) {
-  const TSaveData& data = GameScreen.Player.SaveData;
+  const TSaveData& data = Session.Player.SaveData;
   DebugLog("nofstars = " + std::to_string(data.roundNoOfStars[index]));
   button.SecondImage = ImageBank.Find("roundstars");
   button.SecondImageX = static_cast<float>(button.width / 2);
@@ -67,7 +68,7 @@ void TDialogRoundSelect::MenuCreate(int) {
   DebugLog("Menu Create");
   DebugLog("item level " + std::to_string(item->level));
   DebugLog("item name " + item->name);
-  const TSaveData& data = GameScreen.Player.SaveData;
+  const TSaveData& data = Session.Player.SaveData;
   for (const ButtonPtr& button : Menu->Buttons) {
     DebugLog(button->name + " " + (button->Caption ? button->Caption->Text : ""));
     const int round = RoundOfButton(*button);
@@ -118,13 +119,8 @@ void TDialogRoundSelect::Draw() {
 
 std::shared_ptr<TDialogRoundSelect> ShowRoundSelectDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogRoundSelect::Create(caption, marker, LevelSelectScreen.roundSelectImage, 350, 0, 0, 1);
-  dialog->Border = 39;
-  dialog->DrawHighlight = 0;
-  dialog->SetupCaption(nullptr, TColor(40, 105, 105, 1.0f), TShadow(1, 1, 0.6f));
-  dialog->CaptionOffsetY = -55;
-  dialog->SetTransitions(250, 250, 0.5f, 1, 0, 0);
-  dialog->Slide = SLIDE_BOTTOM;
-  dialog->Start();
-  GameScreen.rndBg = 1;
+  StyleMapDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
+  StartMapDialog(*dialog, 250);
+  Session.rndBg = 1;
   return dialog;
 }

@@ -7,6 +7,6 @@ class TGameMenu : public TScreen {
   TGameMenu() : TScreen("gamemenu") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TGameMenu* GameMenuPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TGameMenu* GameMenuPtr = nullptr;
 #define GameMenu (*GameMenuPtr)

@@ -1,6 +1,6 @@
 #include "frontend/intro_screen.h"
 
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
 #include "platform/game.h"
 
 void TIntroScreen::Logic() {

@@ -10,6 +10,6 @@ class TIntroScreen : public TScreen {
   void Logic() override;
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TIntroScreen* IntroScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TIntroScreen* IntroScreenPtr = nullptr;
 #define IntroScreen (*IntroScreenPtr)

@@ -1,13 +1,13 @@
 // The level-select map's frame and the zoom's scale and scroll.
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/particle_list.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ float TLevelSelectScreen::CalcScale(int final) const {
 
 int TLevelSelectScreen::CalcScrollCoords() {
   if (ZoomIn != 0 || !Image) return 0;
-  const MarkerPtr marker = MarkerOf(GameScreen.Player.Level);
+  const MarkerPtr marker = MarkerOf(Session.Player.Level);
   if (!marker) return 0;
   const float W = static_cast<float>(Game.WideScreen ? WideScreenWidth : ScreenWidth);
   const float H = static_cast<float>(ScreenHeight);
@@ -92,7 +92,7 @@ void TLevelSelectScreen::DrawMarker(int slot, float px, float py, bool zoomView)
   DrawTextCentred(std::to_string(level), px - 5, py);
   if (zoomView) SetScale(1, 1);
   SetColor(255, 255, 255);
-  if (level == GameScreen.Player.Level) DrawCurrentLevelImage(px, py);
+  if (level == Session.Player.Level) DrawCurrentLevelImage(px, py);
 }
 
 void TLevelSelectScreen::DrawMarkers() {

@@ -2,17 +2,17 @@
 // the zoom into it.
 #include <algorithm>
 
+#include "core/session.h"
 #include "core/debug_log.h"
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
+#include "platform/screen_registry.h"
 #include "frontend/title_screen.h"
-#include "minigames/hidden_object_screen.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/particle_list.h"
-#include "table/game_screen.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr float kRingFadeSpeed = 0.01f;
 constexpr float kRingTurnSpeed = 0.5f;
 constexpr int kMapTutorial = 24;
 
-TPlayer& Player() { return GameScreen.Player; }
+TPlayer& Player() { return Session.Player; }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ void TLevelSelectScreen::Logic() {
   if (Zoom->Manage() && ZoomIn == 0 && !Game.Fading()) {
     const std::string hiddenObjectScene = Game.DataPrefix + "data/holevels/" + std::to_string(Player().Level) + ".xml";
     const bool hiddenObjects = Player().SaveData.round == 1 && FileExists(hiddenObjectScene);
-    FadeOutTo(hiddenObjects ? static_cast<TScreen&>(HiddenObjectScreen) : GameScreen, true);
+    FadeOutTo(hiddenObjects ? "hidden" : "game", true);
   }
   if (!Zoom->Active)
     ManageMarkers();
@@ -155,7 +155,7 @@ int TLevelSelectScreen::LevelSelected(int level, int round) {
   DebugLog("LevelSelected = " + std::to_string(level));
   const auto& items = Player().SaveData.storeItem;
   for (int item = 0; item < TSaveData::NO_OF_STORE_ITEMS; ++item)
-    if (items[static_cast<size_t>(item)] != 0 && TGameScreen::IsPowerUp(item)) return SelectPowerUpSetUp(level, round);
+    if (items[static_cast<size_t>(item)] != 0 && TSaveData::IsPowerUp(item)) return SelectPowerUpSetUp(level, round);
   return SetUpZoom(level, round);
 }
 
@@ -171,7 +171,7 @@ void TLevelSelectScreen::RecordChoice(int level, int round, const std::string& l
 }
 
 int TLevelSelectScreen::SelectPowerUpSetUp(int level, int round) {
-  RecordChoice(level, round, "SelectPowerUpSetUp GameScreen.Player.level  = ");
+  RecordChoice(level, round, "SelectPowerUpSetUp Session.Player.level  = ");
   // The power-up choice opens here once it is built; until then the round starts at once.
   return SetUpZoom(level, round);
 }
@@ -186,9 +186,9 @@ int TLevelSelectScreen::SetUpZoom(int level, int round) {
   LastY = static_cast<int>(ScrollY);
   StopInit = StopKill = 0;
   Player().WriteProfile(Game.CurrentProfile);
-  RecordChoice(level, round, "GameScreen.Player.level  = ");
+  RecordChoice(level, round, "Session.Player.level  = ");
   Player().WriteProfile(Game.CurrentProfile);
-  Game.DestinationTScreen = &GameScreen;
-  GameScreen.StopInit = GameScreen.StopKill = 0;
+  Game.DestinationTScreen = &FindScreen("game");
+  Game.DestinationTScreen->StopInit = Game.DestinationTScreen->StopKill = 0;
   return 0;
 }

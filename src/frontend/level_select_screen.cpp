@@ -3,13 +3,13 @@
 
 #include "core/debug_log.h"
 #include "core/dialog_background.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_xml.h"
 #include "core/resources.h"
 #include "core/tutorial_dialog.h"
 #include "core/tutorial_once.h"
 #include "frontend/level_list.h"
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/date_time.h"
 #include "platform/game.h"
@@ -17,7 +17,7 @@
 #include "platform/particle_list.h"
 #include "platform/random.h"
 #include "platform/sound_bank.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ MarkerPtr TLevelSelectScreen::MarkerOf(int level) const {
 }
 
 TLevelSelectScreen::LevelState TLevelSelectScreen::StateOf(int level) {
-  const TPlayer& player = GameScreen.Player;
+  const TPlayer& player = Session.Player;
   if (level < 1 || level > TSaveData::MAX_LEVELS || level > player.Unlocked) return LevelState::Locked;
   return player.SaveData.levelBought[static_cast<size_t>(level - 1)] == 1 ? LevelState::Opened : LevelState::Unlocked;
 }

@@ -97,6 +97,6 @@ class TLevelSelectScreen : public TScreen {
   void RecordChoice(int level, int round, const std::string& logLabel);
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TLevelSelectScreen* LevelSelectScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TLevelSelectScreen* LevelSelectScreenPtr = nullptr;
 #define LevelSelectScreen (*LevelSelectScreenPtr)

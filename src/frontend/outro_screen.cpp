@@ -1,6 +1,6 @@
 #include "frontend/outro_screen.h"
 
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/game.h"
 

@@ -10,6 +10,6 @@ class TOutroScreen : public TScreen {
   void Logic() override;
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TOutroScreen* OutroScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TOutroScreen* OutroScreenPtr = nullptr;
 #define OutroScreen (*OutroScreenPtr)

@@ -14,7 +14,7 @@
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/profile.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr float kHintLineStep = 40;
 const TColor kWhite(255, 255, 255, 1.0f);
 const TShadow kBlackUnder(1, 1, 1.0f);
 
-TSaveData& Data() { return GameScreen.Player.SaveData; }
+TSaveData& Data() { return Session.Player.SaveData; }
 
 // Centred on the 1024-pixel width, snapped to a whole pixel, in black one pixel right and down
 // and then in white.

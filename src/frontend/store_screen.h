@@ -7,6 +7,6 @@ class TStoreScreen : public TScreen {
   TStoreScreen() : TScreen("store") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TStoreScreen* StoreScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TStoreScreen* StoreScreenPtr = nullptr;
 #define StoreScreen (*StoreScreenPtr)

@@ -10,7 +10,7 @@
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -19,7 +19,7 @@
 #include "platform/menu.h"
 #include "platform/profile.h"
 #include "platform/sound_bank.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ constexpr float kWelcomeStripAlpha = 0.75f;
 
 // Coming back from these, the title's own music is loaded (and played) again.
 bool PlaysOtherMusic(const TScreen* screen) {
-  return screen &&
-         (screen == &IntroScreen || screen == &OutroScreen || screen == &LevelSelectScreen || screen == &GameScreen);
+  if (!screen) return false;
+  const std::string& name = screen->name;
+  return name == "intro" || name == "outro" || name == "levelselect" || name == "game";
 }
 
 }  // namespace

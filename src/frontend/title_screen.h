@@ -71,6 +71,6 @@ class TTitleScreen : public TScreen {
   void LeaveFor(TScreen* destination, bool withMusic);
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TTitleScreen* TitleScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TTitleScreen* TitleScreenPtr = nullptr;
 #define TitleScreen (*TitleScreenPtr)

@@ -1,6 +1,7 @@
 // The title screen's tick: its dialogs in a fixed order, the tester keys, the logo and the menu.
 #include <algorithm>
 
+#include "core/session.h"
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/profile_prompts.h"
@@ -8,12 +9,11 @@
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
-#include "frontend/screen_fade.h"
+#include "platform/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/profile.h"
-#include "table/game_screen.h"
 
 namespace {
 constexpr float kMenuFadeSpeed = 0.01f;
@@ -84,7 +84,7 @@ bool TTitleScreen::ManagePlayerDialog() {
   playerDialog.reset();
   MenuStepWithoutSound();
   if (Game.CurrentProfile) Game.CurrentProfile->Save();
-  if (GameScreen.Player.SaveData.gameMode > 0 && result == 1 && Game.CurrentProfile) {
+  if (Session.Player.SaveData.gameMode > 0 && result == 1 && Game.CurrentProfile) {
     // A saved round waiting for the player goes straight to the table.
     StartGame(FileExists(Game.SubPath + Game.CurrentProfile->Name + ".save") ? 1 : 0);
   } else if (result == 2) {
@@ -120,14 +120,14 @@ int TTitleScreen::ManageMenu() {
 }
 
 int TTitleScreen::StartGame(int where) {
-  GameScreen.miniGameMode = 0;
+  Session.miniGameMode = 0;
   if (where == 0)
     FadeOutTo(LevelSelectScreen, false);
   else
-    FadeOutTo(GameScreen, true);
+    FadeOutTo("game", true);
   DebugLog(std::to_string(where));
-  GameScreen.loadMusic = 1;
-  GameScreen.GameStart();
+  Session.loadMusic = 1;
+  Session.GameStart();
   return 0;
 }
 

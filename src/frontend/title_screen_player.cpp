@@ -16,7 +16,7 @@
 #include "platform/profile.h"
 #include "platform/profile_names.h"
 #include "platform/strings.h"
-#include "table/game_screen.h"
+#include "core/session.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int TTitleScreen::PromptForName() {
     }
   }
   // A first run gets the pointer set of a new player, so the drawn pointer is always a set's.
-  if (GameScreen.Player.SaveData.cursor == 1) {
+  if (Session.Player.SaveData.cursor == 1) {
     Game.Mouse.useSystemPointer = 1;
     Game.ShowSystemPointer(1);
   }
@@ -80,7 +80,7 @@ int TTitleScreen::PromptForName() {
 }
 
 int TTitleScreen::SetMouseCursor() {
-  const PointerSet set = PointerSetOf(GameScreen.Player.SaveData.mouseImage);
+  const PointerSet set = PointerSetOf(Session.Player.SaveData.mouseImage);
   Game.Mouse.LoadFrames(set.image, set.frames, 2);
   return 0;
 }

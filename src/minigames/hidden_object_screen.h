@@ -7,6 +7,6 @@ class THiddenObjectScreen : public TScreen {
   THiddenObjectScreen() : TScreen("hidden") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern THiddenObjectScreen* HiddenObjectScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline THiddenObjectScreen* HiddenObjectScreenPtr = nullptr;
 #define HiddenObjectScreen (*HiddenObjectScreenPtr)

@@ -7,6 +7,6 @@ class TMiniAssembleSnowman : public TMiniGameScreen {
   TMiniAssembleSnowman() : TMiniGameScreen("snowman") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniAssembleSnowman* MiniAssembleSnowmanPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniAssembleSnowman* MiniAssembleSnowmanPtr = nullptr;
 #define MiniAssembleSnowman (*MiniAssembleSnowmanPtr)

@@ -7,6 +7,6 @@ class TMiniChocolateGame : public TMiniGameScreen {
   TMiniChocolateGame() : TMiniGameScreen("chocolate") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniChocolateGame* MiniChocolateGamePtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniChocolateGame* MiniChocolateGamePtr = nullptr;
 #define MiniChocolateGame (*MiniChocolateGamePtr)

@@ -7,6 +7,6 @@ class TMiniFindPudding : public TMiniGameScreen {
   TMiniFindPudding() : TMiniGameScreen("findpudding") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniFindPudding* MiniFindPuddingPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniFindPudding* MiniFindPuddingPtr = nullptr;
 #define MiniFindPudding (*MiniFindPuddingPtr)

@@ -7,6 +7,6 @@ class TMiniHolidayPuzzle : public TMiniGameScreen {
   TMiniHolidayPuzzle() : TMiniGameScreen("puzzle") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniHolidayPuzzle* MiniHolidayPuzzlePtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniHolidayPuzzle* MiniHolidayPuzzlePtr = nullptr;
 #define MiniHolidayPuzzle (*MiniHolidayPuzzlePtr)

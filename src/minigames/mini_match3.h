@@ -7,6 +7,6 @@ class TMiniMatch3 : public TMiniGameScreen {
   TMiniMatch3() : TMiniGameScreen("match3") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniMatch3* MiniMatch3Ptr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniMatch3* MiniMatch3Ptr = nullptr;
 #define MiniMatch3 (*MiniMatch3Ptr)

@@ -7,6 +7,6 @@ class TMiniMatchThemUp : public TMiniGameScreen {
   TMiniMatchThemUp() : TMiniGameScreen("matchthemup") {}
 };
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TMiniMatchThemUp* MiniMatchThemUpPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TMiniMatchThemUp* MiniMatchThemUpPtr = nullptr;
 #define MiniMatchThemUp (*MiniMatchThemUpPtr)

@@ -20,6 +20,7 @@
 int StartedFlag = 0;
 int StartupStageCode = 0;
 FatalExitHook OnFatalError = nullptr;
+TeardownHook OnProcessEnd = nullptr;
 
 namespace {
 
@@ -62,6 +63,7 @@ void ShowErrorBox(const std::string& message) {
 
 [[noreturn]] void EndProcess(const std::string& message) {
   if (OnFatalError) OnFatalError(message);
+  if (OnProcessEnd) OnProcessEnd();
   Audio.Close();
   std::fflush(stdout);
   SDL_Quit();

@@ -28,3 +28,7 @@ void ShowMessageBox(const std::string& title, const std::string& text);
 // Tests replace the process end of a fatal error (for example with a throw) to observe it.
 using FatalExitHook = void (*)(const std::string& message);
 extern FatalExitHook OnFatalError;
+// The game's orderly teardown, run before a fatal error ends the process, so nothing holding a
+// texture is left for the process's own exit to release after the graphics have gone.
+using TeardownHook = void (*)();
+extern TeardownHook OnProcessEnd;

@@ -14,6 +14,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/files.h"
+
 // Both libraries report errors by longjmp. Every function that calls setjmp below touches
 // only objects owned by its caller after the setjmp, so a jump leaves no local indeterminate,
 // and the caller's guard frees the library state however the read ends.
@@ -204,16 +206,6 @@ bool DecodeJpeg(const std::string& bytes, Pixmap& out) {
   return ReadJpeg(guard, bytes, out, row);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  close(fd);
-  return n == 0;  // a folder fails here with EISDIR
-}
-
 // The picture replaces the old file only once it is wholly on disk.
 bool WriteThroughTemporary(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".tmp";
@@ -254,12 +246,12 @@ bool DecodePicture(const std::string& bytes, Pixmap& out, bool maskBlack) {
 }
 
 bool LoadPicture(const std::string& path, Pixmap& out, bool maskBlack) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) {
     out = Pixmap{};
     return false;
   }
-  return DecodePicture(bytes, out, maskBlack);
+  return DecodePicture(*bytes, out, maskBlack);
 }
 
 bool SavePng(const std::string& path, const Pixmap& pixmap) {

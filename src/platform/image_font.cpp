@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/game.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -16,6 +17,9 @@ constexpr int kAtlasWidth = 512;
 TImageFont::TImageFont() = default;
 
 TImageFont::~TImageFont() {
+  // Whatever draws with a font by default must not go on pointing at one that has gone.
+  if (GetImageFont() == this) SetImageFont(nullptr);
+  if (GamePtr && Game.DefaultFont == this) Game.DefaultFont = nullptr;
   if (texture_ && Renderer()) Renderer()->DestroyTexture(texture_);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <chrono>
+
 namespace {
 
 // PCG32 (XSH RR): 64-bit LCG state with a permuted 32-bit output. One fixed stream; only
@@ -67,4 +69,11 @@ int RandRange(int min, int max) {
   if (max < min) return RandRange(max, min);
   const int64_t span = static_cast<int64_t>(max) - min + 1;
   return static_cast<int>(min + CRand() % span);
+}
+
+void SeedRandomFromClock() {
+  using namespace std::chrono;
+  const auto ms = static_cast<uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  SeedEngineRandom(ms);
+  SeedCRandom(static_cast<uint32_t>(ms));
 }

@@ -17,3 +17,6 @@ void SeedCRandom(uint32_t seed);
 int CRand();  // 0..32767
 // min + CRand() mod (max - min + 1): both ends included.
 int RandRange(int min, int max);
+
+// Both generators seeded from the wall clock's milliseconds, so every launch deals anew.
+void SeedRandomFromClock();

@@ -1,6 +1,8 @@
 // The test driver's script runner.
 #include "platform/script_driver.h"
 
+#include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -15,8 +17,8 @@
 namespace {
 std::map<std::string, ScriptDriver::DumpField>& DumpFields() {
   static std::map<std::string, ScriptDriver::DumpField> fields{
-      {"screen", [] { return JsonString(GamePtr && Game.CurrentTScreen ? Game.CurrentTScreen->name : ""); }},
-      {"fading", [] { return std::to_string(GamePtr ? Game.Fading() : 0); }},
+      {"screen", [] { return TDumpValue(GamePtr && Game.CurrentTScreen ? Game.CurrentTScreen->name : ""); }},
+      {"fading", [] { return TDumpValue(GamePtr ? Game.Fading() : 0); }},
   };
   return fields;
 }
@@ -33,28 +35,19 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// The whole word as a finite number; false for anything else ("12x", "nan", "").
+bool ReadNumber(const std::string& word, double& out) {
+  const char* end = word.data() + word.size();
+  const auto read = std::from_chars(word.data(), end, out);
+  return read.ec == std::errc() && read.ptr == end && std::isfinite(out);
+}
+
 constexpr int kTicksPerFrame = 3;
+constexpr int kMaxTicks = 100000000;
 }  // namespace
 
 void ScriptDriver::AddDumpField(const std::string& name, DumpField field) { DumpFields()[name] = std::move(field); }
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
-
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 bool SaveFrame(const std::string& path) {
   if (!Renderer()) return false;
@@ -77,14 +70,9 @@ void ScriptDriver::Ticks(int n) {
 }
 
 std::string ScriptDriver::Dump() const {
-  std::string json = "{";
-  bool first = true;
-  for (const auto& [name, field] : DumpFields()) {
-    if (!first) json += ",";
-    first = false;
-    json += JsonString(name) + ":" + field();
-  }
-  return json + "}";
+  TDumpValue dump = TDumpValue::Object();
+  for (const auto& [name, field] : DumpFields()) dump.Set(name, field());
+  return dump.Text();
 }
 
 bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::string& error) {
@@ -97,12 +85,21 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
     error = "'" + cmd + "' needs " + std::to_string(n) + " argument(s)";
     return false;
   };
+  double a = 0, b = 0;
   if (cmd == "ticks") {
     if (!need(1)) return false;
-    Ticks(StrToInt(w[1]));
+    if (!ReadNumber(w[1], a) || a < 0 || a != std::floor(a) || a > kMaxTicks) {
+      error = "'ticks' needs a whole number from 0 to " + std::to_string(kMaxTicks) + ", not '" + w[1] + "'";
+      return false;
+    }
+    Ticks(static_cast<int>(a));
   } else if (cmd == "move" || cmd == "click") {
     if (!need(2)) return false;
-    Game.Mouse.MoveTo(StrToFloat(w[1]), StrToFloat(w[2]));
+    if (!ReadNumber(w[1], a) || !ReadNumber(w[2], b)) {
+      error = "'" + cmd + "' needs two numbers, not '" + w[1] + " " + w[2] + "'";
+      return false;
+    }
+    Game.Mouse.MoveTo(static_cast<float>(a), static_cast<float>(b));
     if (cmd == "click") {
       Game.Mouse.Press(1);
       Ticks(1);

@@ -2,17 +2,20 @@
 // Runs a script against the booted game, one command a line:
 //   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
 // Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
-// and before every shot. `dump` prints one JSON object of observable state on one line.
+// and before every shot. `dump` prints one JSON object of observable state on one line, its
+// fields added by the screens' script parts. README.md lists every command and field.
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/dump_value.h"
+
 class ScriptDriver {
  public:
-  // A field of the dump: a name and a function giving its JSON value.
-  using DumpField = std::function<std::string()>;
+  // A field of the dump: a name and a function giving its value.
+  using DumpField = std::function<TDumpValue()>;
   static void AddDumpField(const std::string& name, DumpField field);
   // A further command: the arguments after its name; false fails the script with `error`.
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
@@ -30,7 +33,5 @@ class ScriptDriver {
   bool quit_ = false;
 };
 
-// JSON helpers for dump fields.
-std::string JsonString(const std::string& s);
 // Saves the current frame (drawn afresh) as PNG; false when the back end keeps no pixels.
 bool SaveFrame(const std::string& path);

@@ -15,19 +15,6 @@
 
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return bytes;
-}
-
 uint16_t Le16(const std::string& b, size_t at) {
   return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
@@ -143,7 +130,7 @@ double TSound::LengthMs() const {
 }
 
 SoundPtr LoadSoundFile(const std::string& path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return nullptr;
   if (HasTag(*bytes, 0, "OggS")) return DecodeOgg(*bytes);
   if (HasTag(*bytes, 0, "RIFF") && HasTag(*bytes, 8, "WAVE")) return DecodeWav(*bytes);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/random.h"

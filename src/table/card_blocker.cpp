@@ -5,7 +5,7 @@
 
 #include "core/debug_log.h"
 #include "core/particle_image.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/maths.h"

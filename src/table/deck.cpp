@@ -1,7 +1,7 @@
 #include "table/deck.h"
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/strings.h"
 
 namespace {

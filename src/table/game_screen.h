@@ -11,13 +11,16 @@
 // blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), the round's
 // end (game_screen_round_end.cpp, game_screen_end_effects.cpp), the level-complete dialog
 // and the move on (game_screen_level_complete.cpp), achievements
-// (game_screen_achievements.cpp), and the calls into the parts of the game that are not built
-// yet (game_screen_pending.cpp).
+// (game_screen_achievements.cpp), special cards in the deck (game_screen_specials.cpp) and
+// leaving the discard pile (game_screen_leaving_specials.cpp), wild-card tokens
+// (game_screen_tokens.cpp), the power-up bar (game_screen_inventory.cpp), undo
+// (game_screen_undo.cpp), and the calls into the parts of the game that are not built yet
+// (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
 
-#include "core/player.h"
+#include "core/session.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
@@ -42,6 +45,7 @@ class TLevelCompleteDialog;
 class TStoryDialog;
 class TAchievementDialog;
 class TWildCard;
+class TSlot;
 class TSnowList;
 
 class TGameScreen : public TScreen {
@@ -52,9 +56,7 @@ class TGameScreen : public TScreen {
 
   TGameScreen() : TScreen("game") {}
   // 1 for the store items that are power-ups (3, 5, 8, 9, 16, 20 and 21), 0 for the passive ones.
-  static int IsPowerUp(int item) {
-    return item == 3 || item == 5 || item == 8 || item == 9 || item == 16 || item == 20 || item == 21;
-  }
+  static int IsPowerUp(int item) { return TSaveData::IsPowerUp(item); }
 
   // The screen's life.
   void Load() override;
@@ -76,6 +78,10 @@ class TGameScreen : public TScreen {
   int LoadMiniGames();
   int LoadCards();
   int AddItemsToDeck();
+  // Store items' cards for the deck: one playable on a free table card, on top; count random
+  // ordinary cards flying in (kind and delay are not used).
+  int AddFirstUsableCard();
+  int AddCardsToDeck(int count, int kind, int delay);
   int CreateAnimations();
   int SetCardPoints();
   int IncreaseSlotPower(float x, float y);
@@ -111,6 +117,8 @@ class TGameScreen : public TScreen {
   int SetGlow(TCard& card);
   int ResetGlow(TCard& card);
   virtual int IsMiniGameCard(const std::string& suit);
+  // "wild", "pick", "money" or a mini-game card.
+  bool IsSpecialSuit(const std::string& suit);
   int ValidCard(const CardPtr& card, const CardPtr& top);
   int CheckKingAce(const CardPtr& card, const CardPtr& top);
 
@@ -125,6 +133,10 @@ class TGameScreen : public TScreen {
   virtual int CreateMovingSpecialCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
   // The rebuilt tray's token at that place starts below the screen and rises into it.
   virtual void RaiseWildCardToken(int slot);
+  // The tray laid out afresh from the save data, every token rising from below the screen.
+  void RaiseWildCardTokens();
+  // The undo button was used: the discard pile's top card goes back where it came from.
+  virtual int ManageUndo(TSlot& slot);
 
   // The round's end (game_screen_round_end.cpp, game_screen_end_effects.cpp): the end effects,
   // the level-complete dialog's start, and where the player goes once it has closed.
@@ -140,11 +152,13 @@ class TGameScreen : public TScreen {
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
+  // Every achievement tested against the round as the table and its result dialog see it now.
+  void CheckAchievements();
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
 
   // The fields, in the order the table declares them.
-  TPlayer Player;
+  TPlayer& Player = Session.Player;
   std::shared_ptr<TLevel> level;
   PolygonPtr mousePoly;
   int doneGetFirstCard = 0;
@@ -179,15 +193,15 @@ class TGameScreen : public TScreen {
   int oldRunTotal = 0, highestRunThisHand = 0;
   int cardPoints = 2;
   int endRoundButtonClicked = 0;
-  int perfectThisRound = 0;
+  int& perfectThisRound = Session.perfectThisRound;
   std::shared_ptr<TLayout> layout;
   int gameCardPileCount = 0;
   int fadeMenu = 0;  // the buttons' fade: 0 idle, 1 in, 2 out
   float menuFadeAmount = 0;
   SpritePtr hintArrow;
   std::shared_ptr<TInventory> inventory;
-  int loadMusic = 0;
-  int miniGameMode = 0;  // 0 the level game, 1 tri-peaks, 2 a random unlocked level, 3 five peaks
+  int& loadMusic = Session.loadMusic;
+  int& miniGameMode = Session.miniGameMode;
   std::shared_ptr<TTutorialDialog> tutorialDialog;
   std::shared_ptr<TObjectiveDialog> objectiveDialog;
   std::shared_ptr<TLevelCompleteDialog> levelCompleteDialog;
@@ -233,12 +247,12 @@ class TGameScreen : public TScreen {
   std::shared_ptr<TStoryDialog> storyDialog;
   int storyIndex = 0;
   float musicVol = 0, halfMusicVol = 0;
-  int rndBg = 0;
+  int& rndBg = Session.rndBg;
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
   int outputdebugdraw = 0, outputdebuglogic = 0;
-  int testMode = 0;
+  int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;
   std::shared_ptr<TLayout> levelcompleteLayout;
   PicturePtr dialogOKImage;
@@ -330,16 +344,32 @@ class TGameScreen : public TScreen {
   int StoryDialogActive() const;
   void DrawStoryDialog();
   void OpenInGameMenu();
+  // The in-game menu, a screen of the front end the table hosts over itself.
+  TScreen& InGameMenu() const;
   void PointInGameMenuHere();
   void MoveSnow();
   void DrawSnow();
   int CheckScatter();
   int RevealCards();
+  // The mini-game a mini-game card opens when it leaves the discard pile.
+  void ShowMiniGameOf(const std::string& suit);
+
+  // Special cards in the deal (game_screen_specials.cpp) and leaving the discard pile
+  // (game_screen_leaving_specials.cpp).
+  void PutSpecialCard(const std::string& suit, const std::string& face);
+  // The special cards that are taken off the discard pile: all but "pick".
+  bool LeavesDiscardPile(const TCard& card);
+  int RemoveTheDiscardCard();
+  // The wild-card tokens (game_screen_tokens.cpp).
   int ManageWildCards();
+  void ManageWildCard(const std::shared_ptr<TWildCard>& token);
+  // The card a token becomes on the discard pile.
+  void PlayWildCardToken(const TWildCard& token);
   void UpdateWildCardTokens();
+  // Every token falls off the screen while the round's end plays.
   void DropWildCardTokens();
   void DrawWildCardTokens();
-  int RemoveTheDiscardCard();
+  // The power-up bar (game_screen_inventory.cpp).
   void HideSlots();
   void FadeSlotsOut();
   void FadeSlotsIn();
@@ -351,6 +381,6 @@ class TGameScreen : public TScreen {
 // The snowflakes' motion at a successful round end: they fall and wobble about their centre.
 int SnowParticleMove(TParticle& p);
 
-// The one instance, created by the start-up and reached by name everywhere.
-extern TGameScreen* GameScreenPtr;
+// The one instance, created by the start-up; other layers reach it by its name.
+inline TGameScreen* GameScreenPtr = nullptr;
 #define GameScreen (*GameScreenPtr)

@@ -1,8 +1,8 @@
 // The table's side of the achievements: reading them at each load, checking them every tick of
 // the level game, their pop-ups, and the list dialog opened from the table's button.
-#include "frontend/achievement.h"
-#include "frontend/achievement_dialog.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement.h"
+#include "core/achievement_dialog.h"
+#include "core/achievement_popup.h"
 #include "platform/game.h"
 #include "platform/menu.h"
 #include "table/game_screen.h"
@@ -31,7 +31,12 @@ int TGameScreen::ManageAchievementDialog() {
 // The tick calls this in the level game only.
 void TGameScreen::ManageAchievements() {
   TAchievementPopup::UpdateAll();
-  if (!OutroAnimRunning()) TAchievement::ManageAll();
+  if (!OutroAnimRunning()) CheckAchievements();
+}
+
+void TGameScreen::CheckAchievements() {
+  Session.roundAdvanced = LevelCompleteFlag();
+  TAchievement::ManageAll();
 }
 
 void TGameScreen::ClearAchievementPopups() { TAchievementPopup::KillAll(); }

@@ -7,7 +7,6 @@
 #include "core/resources.h"
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
-#include "frontend/game_menu.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "table/game_screen.h"
@@ -58,7 +57,7 @@ void TGameScreen::Draw() {
   StatusTextDraw();
   if (tutorialDialog) tutorialDialog->Draw();
   MiniGamesDraw();
-  if (GameMenu.Active) GameMenu.Draw();
+  if (InGameMenu().Active) InGameMenu().Draw();
   DrawDialogs();
 }
 

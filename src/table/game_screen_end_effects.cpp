@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/particle_list.h"

@@ -1,9 +1,8 @@
 // The table's side of the level-complete dialog: made for every deal, started at the round's
 // end, owning the tick while it is up, and where the player goes once it has closed.
 #include "core/debug_log.h"
-#include "frontend/level_select_screen.h"
-#include "frontend/outro_screen.h"
 #include "platform/game.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
 
@@ -60,7 +59,7 @@ int TGameScreen::MoveScreen() {
   if (!levelCompleteDialog) return 0;
   const TLevelCompleteDialog& dialog = *levelCompleteDialog;
   TSaveData& save = Player.SaveData;
-  if (dialog.Destination == LevelSelectScreenPtr) {
+  if (dialog.Destination && dialog.Destination->name == "levelselect") {
     DebugLog("levelCompleteDialog.Destination = LevelSelectScreen");
     save.TimeTakenLevel = 0;
     loadMusic = 1;
@@ -79,7 +78,7 @@ int TGameScreen::MoveScreen() {
     DebugLog("Game.MaxLevels                       = " + std::to_string(Game.MaxLevels));
     DebugLog("GameScreen.Player.level              = " + std::to_string(Player.Level));
     DebugLog("GameScreen.Player.SaveData.round     = " + std::to_string(save.round));
-    if (LastRoundOfGamePassed(Player)) destination = OutroScreenPtr;
+    if (LastRoundOfGamePassed(Player)) destination = &FindScreen("outro");
   } else {
     DebugLog("Else Game.DestinationTScreen = levelCompleteDialog.Destination");
   }

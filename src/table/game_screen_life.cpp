@@ -1,10 +1,9 @@
 // The screen's life around a deal: its start and re-entry, the intro before play, the player
 // taken from the profile, and the tear-down when the table is left.
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/objective_dialog.h"
 #include "core/tutorial_dialog.h"
-#include "frontend/game_menu.h"
 #include "platform/game.h"
 #include "table/game_screen.h"
 #include "table/level.h"
@@ -46,13 +45,13 @@ void TGameScreen::CoreStart() {
   // Esc belongs to the table (the in-game menu), not to the framework.
   Game.IgnoreEscapeKey = 1;
   ResetStops();
-  if (GameMenu.Active || CheckMiniGamesActive() || LevelCompleteDialogActive())
+  if (InGameMenu().Active || CheckMiniGamesActive() || LevelCompleteDialogActive())
     Game.GameFade.Init(Game.FadeTime, 0, nullptr, 0, 0, nullptr);
   Game.FixedRateLogic.Init();
 }
 
 void TGameScreen::PostFadeIn() {
-  if (!GameMenu.Active && !LevelCompleteDialogActive()) StartIntro();
+  if (!InGameMenu().Active && !LevelCompleteDialogActive()) StartIntro();
 }
 
 int TGameScreen::StartIntro() {
@@ -73,16 +72,11 @@ int TGameScreen::IntroCheck() {
   return 0;
 }
 
-int TGameScreen::GameStart() {
-  Player.InitStats();
-  Player.ReadProfile(Game.CurrentProfile, 1);
-  if (Player.Level == 0) Player.Level = 1;
-  return 0;
-}
+int TGameScreen::GameStart() { return Session.GameStart(); }
 
 void TGameScreen::Kill() {
   TScreen::Kill();
-  GameMenu.Kill();
+  InGameMenu().Kill();
   IntroAnim = OutroAnim = CardFadeAnim = nullptr;
   WellDone = Go = nullptr;
   // A second Kill finds nothing left to clear.

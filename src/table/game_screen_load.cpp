@@ -4,13 +4,10 @@
 
 #include "core/debug_log.h"
 #include "core/layout.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/menu_xml.h"
 #include "core/resources.h"
 #include "core/tester_names.h"
-#include "frontend/game_menu.h"
-#include "frontend/level_select_screen.h"
-#include "frontend/title_screen.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -20,6 +17,7 @@
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 
@@ -81,7 +79,7 @@ void TGameScreen::Load() {
   LoadSounds();
   LoadAchievements();
   if (miniGameMode == 0) {
-    DropWildCardTokens();
+    RaiseWildCardTokens();
     AddItemsToDeck();
     ApplyStoreItems();
   }
@@ -91,7 +89,7 @@ void TGameScreen::Load() {
   SetCardPoints();
   perfectThisRound = 0;
   CreateMousePoly();
-  GameMenu.Load();
+  InGameMenu().Load();
   PointInGameMenuHere();
   LoadMiniGames();
   SetupStory();
@@ -101,8 +99,8 @@ void TGameScreen::Load() {
 
 bool TGameScreen::EntersWithNewMusic() const {
   const TScreen* from = Game.LastTScreen;
-  const bool fromMap = from && from == LevelSelectScreenPtr;
-  const bool freePlayFromTitle = from && from == TitleScreenPtr && miniGameMode > 0;
+  const bool fromMap = from && from->name == "levelselect";
+  const bool freePlayFromTitle = from && from->name == "title" && miniGameMode > 0;
   return fromMap || freePlayFromTitle || loadMusic;
 }
 
@@ -243,6 +241,7 @@ int TGameScreen::LoadSounds() {
   coinCollectedSnd = Sound("coin-collected");
   unlockSnd = Sound("unlock");
   achievementSnd = Sound("achievement");
+  Session.achievementSound = achievementSnd;
   magic1Snd = Sound("magic1");
   magic2Snd = Sound("magic2");
   magic3Snd = Sound("magic3");
@@ -273,6 +272,8 @@ int TGameScreen::LoadSounds() {
 }
 
 SoundPtr TGameScreen::GetMagicSound() { return Sound("magic" + std::to_string(RandomInt(1, 3))); }
+
+TScreen& TGameScreen::InGameMenu() const { return FindScreen("gamemenu"); }
 
 int TGameScreen::LoadInGameMenu() {
   Menu = LoadMenuXML("inGameMenu.xml");

@@ -2,33 +2,17 @@
 // drives, draws and kills them, each time in its own fixed order.
 #include <array>
 
-#include "minigames/mini_assemble_snowman.h"
-#include "minigames/mini_chocolate_game.h"
-#include "minigames/mini_find_pudding.h"
-#include "minigames/mini_holiday_puzzle.h"
-#include "minigames/mini_match3.h"
-#include "minigames/mini_match_them_up.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 
 namespace {
 enum Mini { Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate };
 using Order = std::array<Mini, 6>;
 
+// The mini-games are screens of their own layer: the table knows them by name only.
 TScreen& Of(Mini m) {
-  switch (m) {
-    case Match3:
-      return MiniMatch3;
-    case MatchThemUp:
-      return MiniMatchThemUp;
-    case FindPudding:
-      return MiniFindPudding;
-    case Snowman:
-      return MiniAssembleSnowman;
-    case Puzzle:
-      return MiniHolidayPuzzle;
-    default:
-      return MiniChocolateGame;
-  }
+  static constexpr const char* kNames[] = {"match3", "matchthemup", "findpudding", "snowman", "puzzle", "chocolate"};
+  return FindScreen(kNames[m]);
 }
 
 constexpr Order kLoadOrder = {Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate};

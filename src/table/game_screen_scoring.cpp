@@ -7,7 +7,7 @@
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/layout.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"

@@ -8,12 +8,11 @@
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "core/tutorial_once.h"
-#include "frontend/game_menu.h"
-#include "frontend/title_screen.h"
 #include "platform/game.h"
 #include "platform/maths.h"
 #include "platform/menu.h"
 #include "platform/particle_list.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 #include "table/memory_log.h"
@@ -38,8 +37,8 @@ void TGameScreen::Logic() {
     fadeMenu = 2;
   }
 
-  GameMenu.Logic();
-  if (GameMenu.Active) return;
+  InGameMenu().Logic();
+  if (InGameMenu().Active) return;
   if (showStoryAtStart) {
     StartStoryDialog();
     showStoryAtStart = 0;
@@ -234,6 +233,8 @@ void TGameScreen::FadeCardsIn() {
 }
 
 int TGameScreen::mainmenuManage() {
+  // Only a free-play deal loads this menu.
+  if (!mainmenu) return 0;
   mainmenu->Manage(0, 0);
   if (mainmenu->Clicked("reset")) {
     Game.FlushInput();
@@ -245,7 +246,7 @@ int TGameScreen::mainmenuManage() {
   }
   if (mainmenu->Clicked("menu")) {
     Game.FlushInput();
-    Game.DestinationTScreen = TitleScreenPtr;
+    Game.DestinationTScreen = &FindScreen("title");
     Game.GameFade.Init(Game.FadeTime, 1, Game.MusicChannel(), 1, 0, nullptr);
   }
   return 0;

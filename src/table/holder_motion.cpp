@@ -1,6 +1,6 @@
 // Cards in flight: delayed starts, eased or falling paths, trails, and what a landing sets off.
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/maths.h"
 #include "platform/particle_list.h"

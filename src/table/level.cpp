@@ -1,7 +1,7 @@
 #include "table/level.h"
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"

@@ -4,10 +4,10 @@
 
 #include "core/debug_log.h"
 #include "core/layout.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "core/profile_prompts.h"
 #include "core/tutorial_once.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement_popup.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"

@@ -16,6 +16,7 @@
 
 #include "core/my_dialog_yes_no.h"
 #include "core/quick_dialog_ok.h"
+#include "core/round_settlement.h"
 #include "core/tutorial_dialog.h"
 #include "platform/animation.h"
 #include "platform/dialog.h"
@@ -31,7 +32,7 @@ class TScreen;
 class TLevelCompleteDialog : public TDialog {
  public:
   // The star bonus per star lit in a won round.
-  static constexpr int STAR_BONUS = 50;
+  static constexpr int STAR_BONUS = kStarBonus;
   // How far a flying star gets per tick (0 .. 1): 134 ticks a star.
   static constexpr float STAR_SPEED = 0.0075f;
 
@@ -61,6 +62,10 @@ class TLevelCompleteDialog : public TDialog {
   void CheckObjectives();
   void CalcScore();
   void MoveRound(int withStars);
+  // The round as the table ends it, for the settlement.
+  TRoundOutcome Outcome() const;
+  // Takes the settlement's move on into the dialog's fields and destination.
+  void ApplyMove(const TRoundMove& move, int withStars);
   void CheckGameStatus();
 
   // The small result boxes: over the game screen's dialogOKImage; a null font is MainButtonFont.
@@ -133,11 +138,6 @@ class TLevelCompleteDialog : public TDialog {
   int settled_ = 0;
 };
 
-// The last level's completion flag.
-int LastLevelCompleteFlag(const TSaveData& save);
-// 1 when the last level is complete, the player stands on it and its tenth round has just been
-// passed: the game is over.
-int LastRoundOfGamePassed(const TPlayer& player);
 
 // The power-up choice before a round; null until it is built.
 DialogPtr ShowPowerUpSelectDialog();

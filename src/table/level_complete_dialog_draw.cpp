@@ -5,7 +5,7 @@
 #include "core/fonts.h"
 #include "core/format_money.h"
 #include "core/layout.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement_popup.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/particle_list.h"

@@ -5,16 +5,16 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/main_program.h"
-#include "frontend/achievement.h"
-#include "frontend/achievement_popup.h"
-#include "frontend/store_screen.h"
+#include "core/program_globals.h"
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "platform/game.h"
 #include "platform/maths.h"
 #include "platform/menu.h"
 #include "platform/particle_list.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
+#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
 
@@ -81,7 +81,7 @@ int TLevelCompleteDialog::Manage() {
   if (CreateDialog == 1) OpenResultBox();
   Particles.Manage();
   if (ManageSubDialogs()) return 0;
-  TAchievement::ManageAll();
+  GameScreen.CheckAchievements();
   TAchievementPopup::UpdateAll();
   ManageButtons();
   return 0;
@@ -224,6 +224,6 @@ void TLevelCompleteDialog::LeaveForStore() {
   Game.GameFade.Init(Game.FadeTime, 1, nullptr, 0, 0, nullptr);
   GameScreen.StopInit = 1;
   GameScreen.StopKill = 1;
-  Game.DestinationTScreen = StoreScreenPtr;
-  StoreScreen.Destination = GameScreenPtr;
+  Game.DestinationTScreen = &FindScreen("store");
+  Game.DestinationTScreen->Destination = GameScreenPtr;
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/errors.h"
 #include "platform/maths.h"
 #include "platform/random.h"

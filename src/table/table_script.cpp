@@ -15,26 +15,59 @@ namespace {
 
 constexpr const char* kDriverPlayer = "Player";
 
-std::string Num(float v) { return FloatToText(v); }
-std::string Num(int v) { return std::to_string(v); }
+// A card's blockers by kind (1-5, as the level files number them), and the kind its
+// unblocker takes off (0 none).
+constexpr int TCard::*kBlockers[] = {&TCard::blocker1, &TCard::blocker2, &TCard::blocker3, &TCard::blocker4,
+                                     &TCard::blocker5};
+constexpr int TCard::*kUnblockers[] = {&TCard::unblocker1, &TCard::unblocker2, &TCard::unblocker3,
+                                       &TCard::unblocker4, &TCard::unblocker5};
 
-std::string CardJson(const CardPtr& card) {
-  if (!card) return "null";
-  return "{\"suit\":" + JsonString(card->suit) + ",\"value\":" + Num(card->value) +
-         ",\"faceUp\":" + Num(card->isFaceDown ? 0 : 1) + ",\"covered\":" + Num(card->Covered()) +
-         ",\"clickable\":" + Num(card->canClickOn) + ",\"moving\":" + Num(card->moving) + ",\"x\":" + Num(card->x) +
-         ",\"y\":" + Num(card->y) + "}";
+TDumpValue CardDump(const CardPtr& card) {
+  if (!card) return {};
+  TDumpValue blockers = TDumpValue::Array();
+  int unblocker = 0;
+  for (int kind = 1; kind <= 5; ++kind) {
+    if ((*card).*kBlockers[kind - 1]) blockers.Add(kind);
+    if ((*card).*kUnblockers[kind - 1]) unblocker = kind;
+  }
+  return TDumpValue::Object()
+      .Set("suit", card->suit)
+      .Set("value", card->value)
+      .Set("faceUp", card->isFaceDown ? 0 : 1)
+      .Set("covered", card->Covered())
+      .Set("clickable", card->canClickOn)
+      .Set("moving", card->moving)
+      .Set("x", card->x)
+      .Set("y", card->y)
+      .Set("chefHat", card->chefHat ? 1 : 0)
+      .Set("blockers", blockers)
+      .Set("unblocker", unblocker);
 }
 
-std::string PileJson(const std::shared_ptr<THolder>& pile) {
-  std::string json = "[";
-  bool first = true;
-  for (const CardPtr& card : pile->cards) {
-    if (!first) json += ",";
-    first = false;
-    json += CardJson(card);
+TDumpValue PileDump(const std::shared_ptr<THolder>& pile) {
+  TDumpValue cards = TDumpValue::Array();
+  for (const CardPtr& card : pile->cards) cards.Add(CardDump(card));
+  return cards;
+}
+
+// The discard pile's highest card that was dealt onto the table: the last one played (the
+// deck's cards come from the deck).
+CardPtr LastPlayed(const TLevel& level) {
+  const TList<TCard>& discard = level.discardPile->cards;
+  for (int i = discard.Count() - 1; i >= 0; --i) {
+    const CardPtr card = discard.ValueAtIndex(i);
+    if (card->oldHolder.lock() == level.gameCardPile) return card;
   }
-  return json + "]";
+  return nullptr;
+}
+
+// The pointer item as the kind of blocker it takes off.
+int HeldItem(int mouseItem) {
+  const int kCodes[] = {TGameScreen::MOUSE_UNBLOCKER1, TGameScreen::MOUSE_UNBLOCKER2, TGameScreen::MOUSE_UNBLOCKER3,
+                        TGameScreen::MOUSE_UNBLOCKER4, TGameScreen::MOUSE_UNBLOCKER5};
+  for (int kind = 1; kind <= 5; ++kind)
+    if (kCodes[kind - 1] == mouseItem) return kind;
+  return 0;
 }
 
 // The table's piles by their script names; null for an unknown name.
@@ -48,29 +81,43 @@ std::shared_ptr<THolder> PileNamed(const TLevel& level, const std::string& name)
 
 bool OnTable() { return GameScreenPtr && GameScreen.level && Game.CurrentTScreen == GameScreenPtr; }
 
-std::string TableJson() {
-  if (!OnTable()) return "null";
+TDumpValue TableDump() {
+  if (!OnTable()) return {};
   const TGameScreen& s = GameScreen;
   const TLevel& level = *s.level;
   const int tutorial = s.tutorialDialog && s.tutorialDialog->Active ? s.tutorialDialog->textNo : -1;
-  std::string json = "{";
-  json += "\"level\":" + Num(s.Player.Level) + ",\"round\":" + Num(s.Player.SaveData.round) +
-          ",\"mode\":" + Num(s.Player.SaveData.gameMode) + ",\"variant\":" + Num(s.miniGameMode);
-  json += ",\"playGame\":" + Num(s.playGame) + ",\"canClick\":" + Num(s.Player.canClick) +
-          ",\"tutorial\":" + Num(tutorial);
-  json += ",\"roundScore\":" + Num(s.Player.roundScore) + ",\"runTotal\":" + Num(s.Player.runTotal) +
-          ",\"cardPoints\":" + Num(s.cardPoints);
-  json += ",\"barMeter\":" + Num(s.barMeter) + ",\"barMovement\":" + Num(s.barMovement) +
-          ",\"stars\":" + Num(s.noOfStars) + ",\"starsNeeded\":" + Num(s.noOfStarsNeeded);
-  json += ",\"hats\":" + Num(s.noOfChefHats) + ",\"roundOver\":" + Num(s.endRoundButtonClicked) +
-          ",\"roundComplete\":" + Num(s.roundComplete) + ",\"outro\":" + Num(s.OutroAnimRunning() ? 1 : 0);
   const ButtonPtr finish = s.Menu ? s.Menu->FindButton("FINISH") : nullptr;
-  json += ",\"finish\":" + Num(finish && finish->Clickable() ? 1 : 0);
-  json += ",\"deckCount\":" + Num(level.deck->cards.Count()) +
-          ",\"discardCount\":" + Num(level.discardPile->cards.Count()) + ",\"discardTop\":" + CardJson(s.DiscardTop());
-  json += ",\"piles\":{\"deck\":" + PileJson(level.deck) + ",\"table\":" + PileJson(level.gameCardPile) +
-          ",\"discard\":" + PileJson(level.discardPile) + ",\"moving\":" + PileJson(level.movingPile) + "}";
-  return json + "}";
+  return TDumpValue::Object()
+      .Set("level", s.Player.Level)
+      .Set("round", s.Player.SaveData.round)
+      .Set("mode", s.Player.SaveData.gameMode)
+      .Set("variant", s.miniGameMode)
+      .Set("playGame", s.playGame)
+      .Set("canClick", s.Player.canClick)
+      .Set("tutorial", tutorial)
+      .Set("roundScore", s.Player.roundScore)
+      .Set("runTotal", s.Player.runTotal)
+      .Set("cardPoints", s.cardPoints)
+      .Set("barMeter", s.barMeter)
+      .Set("barMovement", s.barMovement)
+      .Set("stars", s.noOfStars)
+      .Set("starsNeeded", s.noOfStarsNeeded)
+      .Set("hats", s.noOfChefHats)
+      .Set("roundOver", s.endRoundButtonClicked)
+      .Set("roundComplete", s.roundComplete)
+      .Set("outro", s.OutroAnimRunning() ? 1 : 0)
+      .Set("finish", finish && finish->Clickable() ? 1 : 0)
+      .Set("multiplier", s.Player.bonus)
+      .Set("heldItem", HeldItem(s.mouseItem))
+      .Set("deckCount", level.deck->cards.Count())
+      .Set("discardCount", level.discardPile->cards.Count())
+      .Set("discardTop", CardDump(s.DiscardTop()))
+      .Set("lastPlayed", CardDump(LastPlayed(level)))
+      .Set("piles", TDumpValue::Object()
+                        .Set("deck", PileDump(level.deck))
+                        .Set("table", PileDump(level.gameCardPile))
+                        .Set("discard", PileDump(level.discardPile))
+                        .Set("moving", PileDump(level.movingPile)));
 }
 
 // Runs a line of the driver's own commands (ticks, click) from inside a command.
@@ -105,6 +152,9 @@ bool StartRound(const std::vector<std::string>& args, std::string& error) {
     return false;
   }
   if (!Game.CurrentProfile) CreateProfile(kDriverPlayer);
+  // A live table holds still under its fade-out: its tick would otherwise run its own deal by
+  // the new round's settings (a level deal managing a free-play menu it never loaded).
+  const int liveTableMoves = OnTable() ? 0 : 1;
   TGameScreen& screen = GameScreen;
   screen.miniGameMode = variant;
   screen.GameStart();
@@ -114,7 +164,7 @@ bool StartRound(const std::vector<std::string>& args, std::string& error) {
   screen.Player.SaveData.gameMode = mode;
   screen.loadMusic = 1;
   Game.DestinationTScreen = GameScreenPtr;
-  Game.GameFade.Init(Game.FadeTime, 1, Game.MusicChannel(), 1, 0, nullptr);
+  Game.GameFade.Init(Game.FadeTime, 1, Game.MusicChannel(), liveTableMoves, 0, nullptr);
   return true;
 }
 
@@ -130,6 +180,10 @@ bool ClickCard(const std::vector<std::string>& args, std::string& error) {
   const std::shared_ptr<THolder> pile = PileNamed(*GameScreen.level, args[0]);
   if (!pile) {
     error = "unknown pile '" + args[0] + "' (deck, table, discard or moving)";
+    return false;
+  }
+  if (pile->cards.Count() == 0) {
+    error = "the " + args[0] + " pile is empty";
     return false;
   }
   int index = 0;
@@ -166,7 +220,7 @@ bool WaitTable(const std::vector<std::string>& args, std::string& error) {
 }  // namespace
 
 void RegisterTableScript() {
-  ScriptDriver::AddDumpField("table", TableJson);
+  ScriptDriver::AddDumpField("table", TableDump);
   ScriptDriver::AddCommand("start-round", StartRound);
   ScriptDriver::AddCommand("click-card", ClickCard);
   ScriptDriver::AddCommand("wait-table", WaitTable);

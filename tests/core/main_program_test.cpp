@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "app/main_program.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
 #include "support/headless_game.h"

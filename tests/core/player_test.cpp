@@ -63,7 +63,8 @@ TEST_F(Player, AProfileWrittenByTheGameIsReadBackWholeByAFreshStart) {
   player().WriteProfile(p);
   const std::string file = FileBytes(PathOf("Holly"));
 
-  // A fresh start: a new table screen, so a new player, and a new profile object.
+  // A fresh start: a new session, so a new player, and a new profile object.
+  Session.Reset();
   screen = std::make_unique<TGameScreen>();
   GameScreenPtr = screen.get();
   Game.CurrentProfile = TProfile::Create("Holly");

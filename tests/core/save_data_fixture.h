@@ -1,5 +1,6 @@
 #pragma once
-// A game with its table screen, so the profile hooks reach GameScreen.Player as in the game,
+// A game with its table screen registered and a new session, so the profile hooks reach the
+// player as in the game,
 // and fatal errors thrown instead of ending the test.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/screen_registry.h"
 #include "support/headless_game.h"
 #include "table/game_screen.h"
 
@@ -21,7 +23,9 @@ class WithGameScreen : public ::testing::Test {
   std::unique_ptr<TGameScreen> screen = std::make_unique<TGameScreen>();
 
   void SetUp() override {
+    Session.Reset();
     GameScreenPtr = screen.get();
+    RegisterScreen(*screen);
     StartedFlag = 1;
     CreatedProfileHook = CreateProfileExtra;
   }
@@ -29,6 +33,8 @@ class WithGameScreen : public ::testing::Test {
     CreatedProfileHook = nullptr;
     StartedFlag = 0;
     GameScreenPtr = nullptr;
+    ForgetScreens();
+    Session.Reset();
   }
   TPlayer& player() { return GameScreen.Player; }
   TSaveData& data() { return GameScreen.Player.SaveData; }

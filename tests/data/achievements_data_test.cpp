@@ -8,8 +8,8 @@
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/resources.h"
-#include "frontend/achievement.h"
-#include "frontend/achievement_dialog.h"
+#include "core/achievement.h"
+#include "core/achievement_dialog.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/image_bank.h"
@@ -25,6 +25,7 @@ class ShippedAchievements : public ::testing::Test {
   TGameScreen screen;
 
   void SetUp() override {
+    Session.Reset();
     PointGameAt(std::string(GLIMMER_TEST_DATA_DIR) + "/../");
     images.Folder = Game.ImagePath;
     ImageBankPtr = &images;
@@ -40,6 +41,7 @@ class ShippedAchievements : public ::testing::Test {
     StartedFlag = 0;
     GameScreenPtr = nullptr;
     ImageBankPtr = nullptr;
+    Session.Reset();
   }
   static int WidthIn(TImageFont* font, const std::string& text) {
     SetImageFont(font);

@@ -120,11 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nan_slot", "levels/1-1.xml", R"(<card x="[-0-9.]+")", R"(<card x="nan")", kRound, "a card at nan, "}),
     CaseName);
 
-// Fatal errors while the resources load. DISABLED_ until fatal errors stop ending in SIGSEGV
-// (static destruction after the exit, being mended with the start-up and shutdown code); then
-// drop the prefix.
+// Fatal errors while the resources load: the process ends from inside the error report.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Resources, BrokenData,
+    Resources, BrokenData,
     ::testing::Values(
         Case{"huge_total", "xml/resources/images.xml", R"(total="2")", R"(total="2000000000")", "ticks 300\n",
              "Animation COINS asks for frames 0 to 1999999999"},

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "json_value.h"
 #include "support/headless_game.h"
+
+using Json = nlohmann::json;
 
 inline const std::string kDriver = std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck-driver";
 
@@ -58,8 +60,9 @@ class DriverSession {
     Send("key Escape");
     Send("ticks 80");
   }
-  // A fresh dump; null (and a failure naming the driver's error) when the driver stopped.
-  JsonValue Dump() {
+  // A fresh dump; null (and a failure naming the driver's error) when the driver stopped or
+  // printed something that is not JSON.
+  Json Dump() {
     Send("dump");
     char* line = nullptr;
     size_t size = 0;
@@ -71,10 +74,18 @@ class DriverSession {
       return {};
     }
     lastDump_ = text;
-    return JsonValue::Parse(text);
+    Json dump = Json::parse(text, nullptr, false);
+    if (dump.is_discarded()) {
+      ADD_FAILURE() << "the dump is not JSON: " << text;
+      return {};
+    }
+    return dump;
   }
-  // The table part of a fresh dump.
-  JsonValue Table() { return Dump()["table"]; }
+  // The table part of a fresh dump; null when there is no dump.
+  Json Table() {
+    const Json dump = Dump();
+    return dump.is_object() ? dump.at("table") : Json();
+  }
   // Where the driver keeps its per-machine folder (the player's files).
   std::string DataHome() const { return home_ + "/home"; }
   std::string Errors() const {
@@ -92,13 +103,14 @@ class DriverSession {
 };
 
 // The first card of the table that may go onto the top in Casual, as its index; -1 for none.
-inline int LegalCard(const JsonValue& table) {
-  const JsonValue& top = table["discardTop"];
-  const JsonValue& cards = table["piles"]["table"];
-  for (size_t i = 0; i < cards.items.size(); ++i) {
-    const JsonValue& c = cards[i];
-    if (!c["clickable"].Int() || !c["faceUp"].Int() || c["covered"].Int() || c["moving"].Int()) continue;
-    const int a = c["value"].Int(), b = top["value"].Int();
+inline int LegalCard(const Json& table) {
+  const Json& top = table.at("discardTop");
+  const Json& cards = table.at("piles").at("table");
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const Json& c = cards.at(i);
+    const auto set = [&c](const char* flag) { return c.at(flag).get<int>() != 0; };
+    if (!set("clickable") || !set("faceUp") || set("covered") || set("moving")) continue;
+    const int a = c.at("value").get<int>(), b = top.at("value").get<int>();
     if (a - b == 1 || b - a == 1 || (a == 13 && b == 1) || (a == 1 && b == 13)) return static_cast<int>(i);
   }
   return -1;

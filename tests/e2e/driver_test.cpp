@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/draw.h"
@@ -80,6 +82,22 @@ TEST(ScriptDriverInProcess, RunsCommandsDumpsAndSavesAFrame) {
   EXPECT_GT(textPixels, 300) << "the text is drawn";
 }
 
+TEST(ScriptDriverInProcess, ADumpIsJsonEvenWhenAFigureIsNotANumber) {
+  HeadlessGame h;
+  ProbeScreen probe;
+  probe.Start();
+  ScriptDriver::AddDumpField("probeFigures", [] {
+    return TDumpValue::Array()
+        .Add(std::numeric_limits<float>::quiet_NaN())
+        .Add(std::numeric_limits<float>::infinity())
+        .Add(0.5f);
+  });
+  const nlohmann::json dump = nlohmann::json::parse(ScriptDriver().Dump(), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << ScriptDriver().Dump();
+  EXPECT_EQ(dump.at("probeFigures"), nlohmann::json::parse("[null,null,0.5]"));
+  EXPECT_EQ(dump.at("screen"), "probe");
+}
+
 TEST(ScriptDriverInProcess, FailuresNameTheLine) {
   HeadlessGame h;
   ProbeScreen probe;
@@ -89,6 +107,11 @@ TEST(ScriptDriverInProcess, FailuresNameTheLine) {
       {"frobnicate\n", "unknown command 'frobnicate'"},
       {"key NoSuchKey\n", "unknown key"},
       {"click 1\n", "needs 2 argument"},
+      {"ticks 1\nticks 5x\n", "line 2: 'ticks' needs a whole number"},
+      {"ticks -1\n", "'ticks' needs a whole number"},
+      {"ticks 2.5\n", "'ticks' needs a whole number"},
+      {"move 10 nan\n", "'move' needs two numbers"},
+      {"click ten 20\n", "'click' needs two numbers"},
   };
   for (const auto& [text, message] : cases) {
     std::istringstream script(text);
@@ -115,6 +138,9 @@ TEST(DriverProgram, PrintsOneJsonLinePerDumpAndFailsOnAFailedExpectation) {
   EXPECT_EQ(RunDriver("ticks 5\ndump\ndump\n", output), 0);
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
   EXPECT_EQ(output.rfind("{", 0), 0u) << output;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(nlohmann::json::accept(line)) << "not JSON: " << line;
   EXPECT_EQ(RunDriver("expect-screen nowhere\n", output), 1);
 }
 

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/format_money.h"
 #include "core/save_data.h"
 #include "driver_session.h"
 #include "platform/binary_stream.h"
 #include "platform/game.h"
 #include "platform/profile.h"
+#include "run_driver.h"
 
 namespace {
 
@@ -25,23 +28,23 @@ std::string ShotPath(const std::string& name) {
 // driver stopped or the round never ended.
 bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
   for (int step = 0; step < 600; ++step) {
-    JsonValue table = driver.Table();
-    if (table.IsNull()) return false;
-    if (table["roundOver"].Int()) return true;
-    if (table["tutorial"].Int() >= 0) {
+    Json table = driver.Table();
+    if (table.is_null()) return false;
+    if (table.at("roundOver").get<int>()) return true;
+    if (table.at("tutorial").get<int>() >= 0) {
       driver.CloseTip();
       continue;
     }
     driver.Send("wait-table 3000");
     table = driver.Table();
-    if (table.IsNull()) return false;
-    if (table["roundOver"].Int() || table["tutorial"].Int() >= 0) continue;
+    if (table.is_null()) return false;
+    if (table.at("roundOver").get<int>() || table.at("tutorial").get<int>() >= 0) continue;
     const int index = playCards ? LegalCard(table) : -1;
     if (index >= 0)
       driver.Send("click-card table " + std::to_string(index));
-    else if (table["deckCount"].Int() > 0)
-      driver.Send("click-card deck " + std::to_string(table["deckCount"].Int() - 1));
-    else if (table["finish"].Int())
+    else if (table.at("deckCount").get<int>() > 0)
+      driver.Send("click-card deck " + std::to_string(table.at("deckCount").get<int>() - 1));
+    else if (table.at("finish").get<int>())
       driver.Send("button FINISH");
     else
       driver.Send("ticks 20");  // FINISH comes once the deck's last card has landed
@@ -52,19 +55,46 @@ bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
 
 // Ticks until the dump names one of those dialogs, closing tips on the way; its dump, null
 // when none came.
-JsonValue WaitForDialog(DriverSession& driver, const std::vector<std::string>& names) {
+Json WaitForDialog(DriverSession& driver, const std::vector<std::string>& names) {
   for (int i = 0; i < 120; ++i) {
-    JsonValue dump = driver.Dump();
-    if (dump.IsNull()) return dump;
+    Json dump = driver.Dump();
+    if (dump.is_null()) return dump;
     for (const std::string& name : names)
-      if (dump["dialog"].string == name) return dump;
-    if (dump["dialog"].string == "tutorial") {
+      if (dump.at("dialog").get<std::string>() == name) return dump;
+    if (dump.at("dialog").get<std::string>() == "tutorial") {
       driver.Send("ticks 80");
       driver.Send("key Escape");
     }
     driver.Send("ticks 50");
   }
   return {};
+}
+
+// The dump's labels of the dialog that takes input, by name.
+std::map<std::string, std::string> Labels(const Json& dump) {
+  std::map<std::string, std::string> labels;
+  for (const Json& label : dump.at("labels")) labels[label.at("name")] = label.at("text");
+  return labels;
+}
+
+// Closes the tips until the table takes a click; the table then, null when the driver stopped.
+Json ReadyTable(DriverSession& driver) {
+  for (int i = 0; i < 10; ++i) {
+    driver.Send("wait-table 3000");
+    Json table = driver.Table();
+    if (table.is_null() || table.at("tutorial").get<int>() < 0) return table;
+    driver.CloseTip();
+  }
+  return {};
+}
+
+// The index of the table's card of that suit and value; -1 when it is not on the table.
+int TableIndex(const Json& table, const Json& card) {
+  const Json& cards = table.at("piles").at("table");
+  for (size_t i = 0; i < cards.size(); ++i)
+    if (cards.at(i).at("suit") == card.at("suit") && cards.at(i).at("value") == card.at("value"))
+      return static_cast<int>(i);
+  return -1;
 }
 
 // The driver's player as its file holds it.
@@ -93,22 +123,22 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
   ASSERT_TRUE(PlayToTheEnd(driver)) << driver.LastDump();
   driver.Send("ticks 60");
   driver.Send("shot " + ShotPath("1-outro"));
-  const JsonValue table = driver.Table();
-  ASSERT_FALSE(table.IsNull());
-  EXPECT_EQ(table["outro"].Int(), 1);
-  EXPECT_EQ(table["canClick"].Int(), 0);
+  const Json table = driver.Table();
+  ASSERT_FALSE(table.is_null());
+  EXPECT_EQ(table.at("outro").get<int>(), 1);
+  EXPECT_EQ(table.at("canClick").get<int>(), 0);
   driver.Send("ticks 140");
   driver.Send("shot " + ShotPath("2-scatter"));
 
   // The round's result: its dialog, with the stars flown in.
-  const JsonValue result = WaitForDialog(driver, {"levelcomplete"});
-  ASSERT_FALSE(result.IsNull()) << driver.LastDump();
+  const Json result = WaitForDialog(driver, {"levelcomplete"});
+  ASSERT_FALSE(result.is_null()) << driver.LastDump();
   driver.Send("ticks 700");
   driver.Send("shot " + ShotPath("3-result"));
-  const JsonValue settled = driver.Dump();
-  const JsonValue& endTable = settled["table"];
-  EXPECT_EQ(settled["player"]["round"].Int(), 2) << "the next round is the player's";
-  const int stars = endTable["stars"].Int();
+  const Json settled = driver.Dump();
+  const Json& endTable = settled.at("table");
+  EXPECT_EQ(settled.at("player").at("round").get<int>(), 2) << "the next round is the player's";
+  const int stars = endTable.at("stars").get<int>();
   EXPECT_GE(stars, 1);
 
   // The settled round is on disk before the player goes on.
@@ -120,14 +150,22 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
   EXPECT_GT(saved.save.levelScore, 0);
   EXPECT_EQ(saved.score, saved.save.levelScore) << "a new player's cash is this round's score";
 
+  // The result dialog shows the figures the table and the player hold.
+  EXPECT_EQ(settled.at("player").at("cash").get<int>(), saved.score);
+  const std::map<std::string, std::string> labels = Labels(settled);
+  EXPECT_EQ(labels.at("TOTAL_CASH_VALUE"), FormatMoney(saved.score)) << settled.at("labels");
+  EXPECT_EQ(labels.at("MULTIPLIER_VALUE"), "x" + FormatNumber(endTable.at("multiplier").get<double>(), 1, 0, 0));
+  EXPECT_EQ(labels.at("AMOUNT_OF_STARS_VALUE"), std::to_string(settled.at("player").at("stars").get<int>()));
+  EXPECT_FALSE(endTable.at("lastPlayed").is_null()) << "cards were played";
+
   driver.Send("button OK");
   driver.Send("ticks 400");
   driver.Send("expect-screen game");
-  const JsonValue next = driver.Table();
-  ASSERT_FALSE(next.IsNull()) << driver.Errors();
-  EXPECT_EQ(next["round"].Int(), 2);
-  EXPECT_EQ(next["roundOver"].Int(), 0);
-  EXPECT_EQ(next["roundScore"].Int(), 0);
+  const Json next = driver.Table();
+  ASSERT_FALSE(next.is_null()) << driver.Errors();
+  EXPECT_EQ(next.at("round").get<int>(), 2);
+  EXPECT_EQ(next.at("roundOver").get<int>(), 0);
+  EXPECT_EQ(next.at("roundScore").get<int>(), 0);
   driver.Send("shot " + ShotPath("4-next-round"));
   driver.Table();
 }
@@ -146,9 +184,9 @@ TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   int rounds = 0, replays = 0;
   for (; rounds < 20; ++rounds) {
     ASSERT_TRUE(PlayToTheEnd(driver)) << driver.LastDump();
-    JsonValue shown = WaitForDialog(driver, {"levelcomplete", "levelcompleted", "roundfailed"});
-    ASSERT_FALSE(shown.IsNull()) << driver.LastDump();
-    if (shown["dialog"].string == "roundfailed") {
+    Json shown = WaitForDialog(driver, {"levelcomplete", "levelcompleted", "roundfailed"});
+    ASSERT_FALSE(shown.is_null()) << driver.LastDump();
+    if (shown.at("dialog").get<std::string>() == "roundfailed") {
       // The failure box first; the dialog's OK then replays the round.
       ++replays;
       driver.Send("shot " + ShotPath("5-round-failed"));
@@ -156,7 +194,7 @@ TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
       driver.Send("button OK");
       shown = WaitForDialog(driver, {"levelcomplete"});
     }
-    if (shown["player"]["round"].Int() == 11) break;
+    if (shown.at("player").at("round").get<int>() == 11) break;
     driver.Send("ticks 300");
     driver.Send("button OK");
     driver.Send("ticks 400");
@@ -165,23 +203,23 @@ TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   ASSERT_LT(rounds, 20) << "level 1 was never completed";
   EXPECT_EQ(rounds + 1 - replays, 10);
   // Level 1 completed for the first time: its box comes over the dialog.
-  const JsonValue box = WaitForDialog(driver, {"levelcompleted"});
-  ASSERT_FALSE(box.IsNull()) << driver.LastDump();
+  const Json box = WaitForDialog(driver, {"levelcompleted"});
+  ASSERT_FALSE(box.is_null()) << driver.LastDump();
   driver.Send("ticks 100");
   driver.Send("shot " + ShotPath("6-level-completed"));
   driver.Send("button OK");
-  const JsonValue back = WaitForDialog(driver, {"levelcomplete"});
-  ASSERT_FALSE(back.IsNull()) << driver.LastDump();
+  const Json back = WaitForDialog(driver, {"levelcomplete"});
+  ASSERT_FALSE(back.is_null()) << driver.LastDump();
   driver.Send("ticks 300");
   driver.Send("shot " + ShotPath("7-level-result"));
   driver.Send("button OK");
   driver.Send("ticks 600");
   driver.Send("expect-screen levelselect");
   driver.Send("shot " + ShotPath("8-map"));
-  const JsonValue map = driver.Dump();
-  ASSERT_FALSE(map.IsNull()) << driver.Errors();
-  EXPECT_EQ(map["player"]["level"].Int(), 2);
-  EXPECT_EQ(map["player"]["unlocked"].Int(), 2);
+  const Json map = driver.Dump();
+  ASSERT_FALSE(map.is_null()) << driver.Errors();
+  EXPECT_EQ(map.at("player").at("level").get<int>(), 2);
+  EXPECT_EQ(map.at("player").at("unlocked").get<int>(), 2);
   const std::string markers = driver.LastDump();
   EXPECT_NE(markers.find("{\"level\":2,\"x\":280,\"y\":662,\"state\":\"unlocked\"}"), std::string::npos) << markers;
 }
@@ -193,34 +231,96 @@ TEST(PlayedRound, ADrawnOutRoundFailsAndCanBeSkipped) {
   driver.Send("ticks 300");
   driver.Send("start-round 3 4 1");
   driver.Send("ticks 400");
+  // FINISH is locked while the deck holds cards: a try reports so and the round goes on.
+  ASSERT_FALSE(ReadyTable(driver).is_null()) << driver.LastDump();
+  driver.Send("try-button FINISH");
+  const Json tried = driver.Dump();
+  EXPECT_EQ(tried.at("tryButton").at("name"), "FINISH");
+  EXPECT_EQ(tried.at("tryButton").at("clicked"), 0);
+  EXPECT_NE(tried.at("tryButton").at("why").get<std::string>().find("not shown"), std::string::npos)
+      << tried.at("tryButton");
+  EXPECT_EQ(tried.at("table").at("roundOver"), 0);
+  EXPECT_TRUE(driver.Dump().at("tryButton").is_null()) << "reported in the next dump only";
+  driver.Send("try-button NOWHERE");
+  EXPECT_NE(driver.Dump().at("tryButton").at("why").get<std::string>().find("no button 'NOWHERE'"), std::string::npos);
   ASSERT_TRUE(PlayToTheEnd(driver, false)) << driver.LastDump();
-  const JsonValue failed = WaitForDialog(driver, {"roundfailed"});
-  ASSERT_FALSE(failed.IsNull()) << driver.LastDump();
-  EXPECT_EQ(failed["table"]["roundComplete"].Int(), 0);
-  EXPECT_EQ(failed["player"]["round"].Int(), 4) << "a failed round does not advance";
+  const Json failed = WaitForDialog(driver, {"roundfailed"});
+  ASSERT_FALSE(failed.is_null()) << driver.LastDump();
+  EXPECT_EQ(failed.at("table").at("roundComplete").get<int>(), 0);
+  EXPECT_EQ(failed.at("player").at("round").get<int>(), 4) << "a failed round does not advance";
   driver.Send("ticks 100");
   driver.Send("shot " + ShotPath("9-round-failed"));
   driver.Send("button OK");
-  ASSERT_FALSE(WaitForDialog(driver, {"levelcomplete"}).IsNull()) << driver.LastDump();
+  ASSERT_FALSE(WaitForDialog(driver, {"levelcomplete"}).is_null()) << driver.LastDump();
   driver.Send("ticks 300");
   driver.Send("shot " + ShotPath("10-failed-result"));
   driver.Send("button SKIP");
-  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).IsNull()) << driver.LastDump();
+  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).is_null()) << driver.LastDump();
   driver.Send("ticks 100");
   driver.Send("shot " + ShotPath("11-skip-confirm"));
   driver.Send("button No");
-  const JsonValue declined = WaitForDialog(driver, {"levelcomplete"});
-  ASSERT_FALSE(declined.IsNull()) << driver.LastDump();
-  EXPECT_EQ(declined["player"]["round"].Int(), 4);
+  const Json declined = WaitForDialog(driver, {"levelcomplete"});
+  ASSERT_FALSE(declined.is_null()) << driver.LastDump();
+  EXPECT_EQ(declined.at("player").at("round").get<int>(), 4);
   driver.Send("ticks 100");
   driver.Send("button SKIP");
-  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).IsNull()) << driver.LastDump();
+  ASSERT_FALSE(WaitForDialog(driver, {"confirm"}).is_null()) << driver.LastDump();
   driver.Send("ticks 100");
   driver.Send("button Yes");
   driver.Send("ticks 500");
   driver.Send("expect-screen game");
-  const JsonValue next = driver.Dump();
-  ASSERT_FALSE(next.IsNull()) << driver.Errors();
-  EXPECT_EQ(next["table"]["round"].Int(), 5) << "skipped on to the next round";
-  EXPECT_EQ(next["table"]["roundOver"].Int(), 0);
+  const Json next = driver.Dump();
+  ASSERT_FALSE(next.is_null()) << driver.Errors();
+  EXPECT_EQ(next.at("table").at("round").get<int>(), 5) << "skipped on to the next round";
+  EXPECT_EQ(next.at("table").at("roundOver").get<int>(), 0);
+}
+
+// A plain `button` on a locked or missing button fails the run.
+TEST(PlayedRound, AButtonThatCannotBeClickedFailsTheScript) {
+  std::string output;
+  EXPECT_EQ(RunDriver("ticks 300\nstart-round 3 4 1\nticks 600\nbutton FINISH\ndump\n", output), 1);
+  EXPECT_EQ(output, "") << "the run stopped at the button";
+  EXPECT_EQ(RunDriver("ticks 300\nbutton NOWHERE\ndump\n", output), 1);
+}
+
+// Level 3's second round deals a chef hat, a card under a blocker and the card with the item
+// that takes it off: the item picked up goes onto the pointer, and used on the blocked card
+// it frees it.
+TEST(PlayedRound, HatsBlockersAndThePointerItemShowInTheDump) {
+  DriverSession driver;
+  driver.Send("ticks 300");
+  driver.Send("start-round 3 2 1");
+  driver.Send("ticks 400");
+  Json table = ReadyTable(driver);
+  ASSERT_FALSE(table.is_null()) << driver.LastDump();
+  Json hat, blocked, item;
+  for (const Json& card : table.at("piles").at("table")) {
+    if (card.at("chefHat") == 1) hat = card;
+    if (!card.at("blockers").empty()) blocked = card;
+    if (card.at("unblocker") != 0) item = card;
+  }
+  ASSERT_FALSE(hat.is_null() || blocked.is_null() || item.is_null()) << driver.LastDump();
+  EXPECT_EQ(table.at("hats"), 1);
+  EXPECT_EQ(blocked.at("blockers"), Json::array({1}));
+  EXPECT_EQ(blocked.at("covered"), 1);
+  EXPECT_EQ(item.at("unblocker"), 1) << "the item for the blocker of kind 1";
+  EXPECT_EQ(table.at("heldItem"), 0);
+
+  driver.Send("click-card table " + std::to_string(TableIndex(table, item)));
+  driver.Send("ticks 100");
+  table = ReadyTable(driver);
+  ASSERT_FALSE(table.is_null()) << driver.LastDump();
+  EXPECT_EQ(table.at("heldItem"), 1);
+  EXPECT_EQ(TableIndex(table, item), -1) << "the item's card left the table";
+
+  const int index = TableIndex(table, blocked);
+  ASSERT_GE(index, 0);
+  driver.Send("click-card table " + std::to_string(index));
+  driver.Send("ticks 200");
+  table = ReadyTable(driver);
+  ASSERT_FALSE(table.is_null()) << driver.LastDump();
+  EXPECT_EQ(table.at("heldItem"), 0) << "the item was used";
+  const Json freed = table.at("piles").at("table").at(static_cast<size_t>(TableIndex(table, blocked)));
+  EXPECT_TRUE(freed.at("blockers").empty()) << freed;
+  EXPECT_EQ(freed.at("covered"), 0);
 }

@@ -22,48 +22,58 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   driver.Send("ticks 300");
   driver.Send("start-round 1 2 1");
   driver.Send("ticks 400");
-  JsonValue table = driver.Table();
-  ASSERT_FALSE(table.IsNull()) << driver.LastDump();
-  EXPECT_EQ(table["level"].Int(), 1);
-  EXPECT_EQ(table["round"].Int(), 2);
-  EXPECT_EQ(table["mode"].Int(), 1);
-  const int dealt = static_cast<int>(table["piles"]["table"].items.size());
-  EXPECT_EQ(dealt + table["deckCount"].Int() + table["discardCount"].Int(), 52);
+  Json table = driver.Table();
+  ASSERT_FALSE(table.is_null()) << driver.LastDump();
+  EXPECT_EQ(table.at("level").get<int>(), 1);
+  EXPECT_EQ(table.at("round").get<int>(), 2);
+  EXPECT_EQ(table.at("mode").get<int>(), 1);
+  EXPECT_TRUE(table.at("lastPlayed").is_null()) << "the first discard comes from the deck";
+  EXPECT_EQ(table.at("multiplier"), 1);
+  EXPECT_EQ(table.at("heldItem"), 0);
+  // The 52 playing cards, whatever special cards the deal mixed into the deck.
+  int playing = 0;
+  for (const char* pile : {"deck", "table", "discard"})
+    for (const Json& card : table.at("piles").at(pile))
+      for (const char* suit : {"clubs", "diamonds", "hearts", "spades"}) playing += card.at("suit") == suit;
+  EXPECT_EQ(playing, 52);
 
   int plays = 0, draws = 0;
   for (int step = 0; step < 60 && plays < 5; ++step) {
     table = driver.Table();
-    ASSERT_FALSE(table.IsNull());
-    if (table["tutorial"].Int() >= 0) {
+    ASSERT_FALSE(table.is_null());
+    if (table.at("tutorial").get<int>() >= 0) {
       driver.CloseTip();
       continue;
     }
     driver.Send("wait-table 3000");
     table = driver.Table();
-    ASSERT_FALSE(table.IsNull());
-    if (table["tutorial"].Int() >= 0) continue;
+    ASSERT_FALSE(table.is_null());
+    if (table.at("tutorial").get<int>() >= 0) continue;
     const int index = LegalCard(table);
-    const int run = table["runTotal"].Int(), points = table["cardPoints"].Int();
-    const int onTable = static_cast<int>(table["piles"]["table"].items.size());
+    const int run = table.at("runTotal").get<int>(), points = table.at("cardPoints").get<int>();
+    const int onTable = static_cast<int>(table.at("piles").at("table").size());
     if (index < 0) {
-      ASSERT_GT(table["deckCount"].Int(), 0) << "no play and no deck left";
-      driver.Send("click-card deck " + std::to_string(table["deckCount"].Int() - 1));
-      const JsonValue after = driver.Table();
-      EXPECT_EQ(after["runTotal"].Int(), 0) << "a draw ends the run";
-      EXPECT_EQ(after["deckCount"].Int(), table["deckCount"].Int() - 1);
+      ASSERT_GT(table.at("deckCount").get<int>(), 0) << "no play and no deck left";
+      driver.Send("click-card deck " + std::to_string(table.at("deckCount").get<int>() - 1));
+      const Json after = driver.Table();
+      EXPECT_EQ(after.at("runTotal").get<int>(), 0) << "a draw ends the run";
+      EXPECT_EQ(after.at("deckCount").get<int>(), table.at("deckCount").get<int>() - 1);
+      EXPECT_EQ(after.at("lastPlayed"), table.at("lastPlayed")) << "a draw is not a play";
       ++draws;
       continue;
     }
-    const JsonValue card = table["piles"]["table"][static_cast<size_t>(index)];
+    const Json card = table.at("piles").at("table").at(static_cast<size_t>(index));
     driver.Send("click-card table " + std::to_string(index));
-    const JsonValue after = driver.Table();
-    SCOPED_TRACE(card["suit"].string + " " + std::to_string(card["value"].Int()));
-    EXPECT_EQ(after["discardTop"]["value"].Int(), card["value"].Int());
-    EXPECT_EQ(after["discardTop"]["suit"].string, card["suit"].string);
-    EXPECT_EQ(after["runTotal"].Int(), run + 1);
-    EXPECT_EQ(after["cardPoints"].Int(), std::min(points + 5, 30));
-    EXPECT_EQ(static_cast<int>(after["piles"]["table"].items.size()), onTable - 1);
-    EXPECT_GT(after["barMovement"].number, table["barMovement"].number);
+    const Json after = driver.Table();
+    SCOPED_TRACE(card.at("suit").get<std::string>() + " " + std::to_string(card.at("value").get<int>()));
+    EXPECT_EQ(after.at("discardTop").at("value").get<int>(), card.at("value").get<int>());
+    EXPECT_EQ(after.at("discardTop").at("suit").get<std::string>(), card.at("suit").get<std::string>());
+    EXPECT_EQ(after.at("lastPlayed").at("suit"), card.at("suit"));
+    EXPECT_EQ(after.at("lastPlayed").at("value"), card.at("value"));
+    EXPECT_EQ(after.at("runTotal").get<int>(), run + 1);
+    EXPECT_EQ(after.at("cardPoints").get<int>(), std::min(points + 5, 30));
+    EXPECT_EQ(static_cast<int>(after.at("piles").at("table").size()), onTable - 1);
+    EXPECT_GT(after.at("barMovement").get<double>(), table.at("barMovement").get<double>());
     ++plays;
   }
   EXPECT_EQ(plays, 5) << "draws: " << draws;
@@ -71,7 +81,7 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   driver.Send("move 1012 760");
   driver.Send("shot " + shot);
   table = driver.Table();
-  ASSERT_FALSE(table.IsNull());
+  ASSERT_FALSE(table.is_null());
   const std::string finalDump = Last(driver.LastDump());
 
   // The same script on its own, from a file: the same table at the end.
@@ -103,6 +113,33 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   };
   EXPECT_GT(brightness(580, 675), 150);
   EXPECT_LT(brightness(512, 530), 120) << "the table between the cards";
+}
+
+// A free-play variant started over a live level table, once its first tip is closed (its tick
+// then manages the play variant's menu), and a level round again over the variant's table.
+TEST(TableRound, AVariantStartsOverALiveLevelTableAndBack) {
+  DriverSession driver;
+  driver.Send("ticks 300");
+  driver.Send("start-round 1 1 1 0");
+  driver.Send("ticks 600");
+  driver.CloseTip();
+  Json table = driver.Table();
+  ASSERT_FALSE(table.is_null()) << driver.LastDump();
+  ASSERT_EQ(table.at("tutorial"), -1);
+  ASSERT_EQ(table.at("playGame"), 1);
+  driver.Send("start-round 1 1 1 1");
+  driver.Send("ticks 600");
+  table = driver.Table();
+  ASSERT_FALSE(table.is_null()) << driver.Errors();
+  EXPECT_EQ(table.at("variant"), 1);
+  EXPECT_EQ(table.at("tutorial"), 17) << "the three-peaks tip";
+  driver.CloseTip();
+  driver.Send("start-round 1 2 1 0");
+  driver.Send("ticks 600");
+  table = driver.Table();
+  ASSERT_FALSE(table.is_null()) << driver.Errors();
+  EXPECT_EQ(table.at("variant"), 0);
+  EXPECT_EQ(table.at("round"), 2);
 }
 
 }  // namespace

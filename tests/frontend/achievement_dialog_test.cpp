@@ -1,5 +1,5 @@
 // The achievements list: two columns in file order, locked ones faint, and the ways it closes.
-#include "frontend/achievement_dialog.h"
+#include "core/achievement_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Achievements on the game's texts and fonts: a table whose level-complete flag the test sets,
+// Achievements on the game's texts and fonts: a table whose round the test says advanced,
 // the notice picture, a recorded achievement sound, and an achievements file of the test's own.
 #include <gtest/gtest.h>
 
@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "core/game_ui_fixture.h"
-#include "frontend/achievement.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "platform/sound.h"
 #include "platform/support/temp_folder.h"
 
-// A table that answers the level-complete flag as told.
-class FlagScreen : public TGameScreen {
- public:
-  int LevelCompleteFlag() const override { return flag; }
-  int flag = 0;
-};
+// The table whose round the rules read; the test says when the round advanced.
+using FlagScreen = TGameScreen;
 
 class AchievementTest : public GameUi {
  protected:
@@ -32,6 +28,7 @@ class AchievementTest : public GameUi {
     images.Load("gui/achievement_bg.png", "", -1, 0);
     table.achievementSnd = std::make_shared<TSound>();
     table.achievementSnd->name = "ACHIEVEMENT";
+    Session.achievementSound = table.achievementSnd;
     dataPrefix = Game.DataPrefix;
     Game.DataPrefix = folder.Path() + "/";
     for (int i = 0; i < 6; ++i) Text.Insert("T" + std::to_string(i), "Goal " + std::to_string(i));

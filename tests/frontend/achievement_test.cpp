@@ -43,10 +43,10 @@ const RuleCase kRules[] = {
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed[8] = 2; }},
     // The count must match exactly, and only while the level-complete dialog shows an advanced round.
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 3); },
-     [](TPlayer&, FlagScreen& s) { s.flag = 1; }},
+     [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 2); },
-     [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 3), s.flag = 1; }},
-    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 4), s.flag = 1; }, std::nullopt},
+     [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 3), Session.roundAdvanced = 1; }},
+    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 4), Session.roundAdvanced = 1; }, std::nullopt},
     {"GET", "CASH_ROUND", 1500, [](TPlayer& p, FlagScreen&) { p.roundScore = 1499, p.Score = 99999; },
      [](TPlayer& p, FlagScreen&) { p.roundScore = 1500; }},
     {"GET", "CASH_TOTAL", 5000, [](TPlayer& p, FlagScreen&) { p.Score = 4999, p.roundScore = 99999; },
@@ -61,12 +61,12 @@ const RuleCase kRules[] = {
      [](TPlayer&, FlagScreen& s) { s.perfectThisRound = 1; }},
     {"TIME", "PERFECT", 60, [](TPlayer& p, FlagScreen& s) { p.TimeTaken = 12200, s.perfectThisRound = 1; }, std::nullopt},
     {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen&) { p.SaveData.TimeTakenLevel = 12199; },
-     [](TPlayer&, FlagScreen& s) { s.flag = 1; }},
-    {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen& s) { p.SaveData.TimeTakenLevel = 12200, s.flag = 1; }, std::nullopt},
+     [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
+    {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen& s) { p.SaveData.TimeTakenLevel = 12200, Session.roundAdvanced = 1; }, std::nullopt},
     // Verbs and objects are compared exactly; anything else never unlocks.
     {"perform", "COMBO", 1, [](TPlayer& p, FlagScreen&) { p.runTotal = 50; }, std::nullopt},
     {"PERFORM", "CASH_ROUND", 1, [](TPlayer& p, FlagScreen&) { p.roundScore = 50; }, std::nullopt},
-    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 1), s.flag = 1; }, std::nullopt},
+    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 1), Session.roundAdvanced = 1; }, std::nullopt},
 };
 
 TEST_F(AchievementTest, EachRuleUnlocksOnlyOnceItsCounterReachesTheAmount) {
@@ -75,7 +75,7 @@ TEST_F(AchievementTest, EachRuleUnlocksOnlyOnceItsCounterReachesTheAmount) {
     table.Player = TPlayer{};
     save().Init();
     table.perfectThisRound = 0;
-    table.flag = 0;
+    Session.roundAdvanced = 0;
     TAchievement::list.reset();
     TAchievementPopup::list.reset();
     TAchievement::Create(7, rule.action, rule.amount, rule.what, "title", "text");

@@ -18,6 +18,7 @@
 #include "platform/draw.h"
 #include "platform/particle_list.h"
 #include "platform/profile.h"
+#include "platform/screen_registry.h"
 #include "platform/sound_bank.h"
 
 class FrontEnd : public GameUi {
@@ -47,6 +48,9 @@ class FrontEnd : public GameUi {
     HiddenObjectScreenPtr = &hidden;
     TitleScreenPtr = title.get();
     LevelSelectScreenPtr = map.get();
+    for (TScreen* screen : {static_cast<TScreen*>(&intro), static_cast<TScreen*>(&outro), static_cast<TScreen*>(&hidden),
+                            static_cast<TScreen*>(title.get()), static_cast<TScreen*>(map.get())})
+      RegisterScreen(*screen);
     intro.Destination = title.get();
     Game.CurrentTScreen = nullptr;
   }

@@ -2,7 +2,7 @@
 // intro, resting on its point, and the removal fading out and parking below the screen.
 #include <gtest/gtest.h>
 
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/animation.h"
 #include "platform/image_bank.h"
 #include "table/card_blocker.h"

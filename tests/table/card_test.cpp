@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/random.h"

@@ -2,9 +2,9 @@
 // faded in, never in free play, and held while the list dialog is open.
 #include <gtest/gtest.h>
 
-#include "frontend/achievement.h"
-#include "frontend/achievement_dialog.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement.h"
+#include "core/achievement_dialog.h"
+#include "core/achievement_popup.h"
 #include "game_screen_fixture.h"
 #include "platform/button.h"
 #include "platform/game.h"

@@ -5,10 +5,11 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/program_globals.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "core/screen_objects.h"
+#include "app/screen_objects.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -47,6 +48,8 @@ GameScreenTest::GameScreenTest() {
   SoundBankPtr = &sounds;
   ParticlesPtr = &particles;
   StartedFlag = 1;
+  // The start-up names the suits; without them the deck would be dealt empty.
+  SuitNames = {"clubs", "diamonds", "hearts", "spades"};
   CreatedProfileHook = CreateProfileExtra;
   DefaultMidHandle = 1;
   BootGameData();
@@ -54,6 +57,7 @@ GameScreenTest::GameScreenTest() {
   Text = LoadAllText();
   LoadSoundsXML(0);
   LoadImagesXML(0);
+  Session.Reset();
   CreateScreenObjects();
   CreateProfile("Tester");
   Delta = 1.0f;
@@ -64,7 +68,7 @@ GameScreenTest::~GameScreenTest() {
   Game.CurrentTScreen = nullptr;
   Game.CurrentProfile = nullptr;
   DestroyScreenObjects();
-  GameScreenPtr = nullptr;
+  Session.Reset();
   CreatedProfileHook = nullptr;
   StartedFlag = 0;
   ParticlesPtr = nullptr;

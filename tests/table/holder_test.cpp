@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/random.h"
 #include "table/deck.h"
 #include "table/discard_pile.h"

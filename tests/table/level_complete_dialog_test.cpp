@@ -8,8 +8,8 @@
 
 #include "core/game_text.h"
 #include "core/layout.h"
-#include "frontend/achievement.h"
-#include "frontend/achievement_popup.h"
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "frontend/store_screen.h"
 #include "level_complete_fixture.h"
 #include "platform/game.h"

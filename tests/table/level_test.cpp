@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/debug_log.h"
-#include "core/main_program.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/strings.h"
 
@@ -75,6 +75,7 @@ TableTest::TableTest() {
   SuitNames = {"clubs", "diamonds", "hearts", "spades"};
   ImageBankPtr = &bank;
   ParticlesPtr = &particles;
+  Session.Reset();
   GameScreenPtr = &screen;
   Delta = 1.0f;
   bank.Insert(TGameImage::CreateStrip(Opaque(kCardW * 13, kCardH * 4, "cards1"), "cards1", kCardW, kCardH, 0, 52, 1));
@@ -106,6 +107,7 @@ TableTest::~TableTest() {
   Audio.Events.clear();
   screen.level.reset();
   GameScreenPtr = nullptr;
+  Session.Reset();
   ParticlesPtr = nullptr;
   ImageBankPtr = nullptr;
   LogEnabled = 0;
