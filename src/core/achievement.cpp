@@ -21,6 +21,9 @@ namespace {
 constexpr int kScreenHeight = 768;
 constexpr float kPopupX = -195;
 constexpr float kPopupStep = 250;
+// Our notice picture carries its panel low (98 to 202 of its 220 pixels), so the stack starts
+// this much higher: from the screen's foot it covered the result dialog's row of buttons.
+constexpr float kPopupLift = 125;
 constexpr double kTickMs = 5;  // the fixed-rate logic step the time counters count in
 
 bool HasSlot(int id) { return id >= 0 && id < TSaveData::maxAchievements; }
@@ -142,7 +145,7 @@ void TAchievement::Manage() {
   Game.Channels.PlayGameSound(Session.achievementSound, nullptr, 1.0f, 0);
   for (size_t i = 0; i < completedAchievementList.size(); ++i) {
     const int shown = TAchievementPopup::list ? TAchievementPopup::list->Count() : 0;
-    auto popup = TAchievementPopup::CreateAchievementPopup(kPopupX, kScreenHeight - (shown + 1) * kPopupStep);
+    auto popup = TAchievementPopup::CreateAchievementPopup(kPopupX, kScreenHeight - kPopupLift - (shown + 1) * kPopupStep);
     popup->text = achievementTitle;
   }
 }

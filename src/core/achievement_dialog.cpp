@@ -15,6 +15,7 @@ constexpr int kScreenWidth = 1024;
 constexpr float kHeadingY = 80;
 constexpr float kRowStep = 55;
 constexpr float kDescriptionGap = 27;
+constexpr float kDescriptionHeight = 22;  // the description line in SmallButtonFont
 constexpr float kLockedAlpha = 0.25f;
 constexpr int kLeftColumn = kScreenWidth / 3 + 20;
 constexpr int kRightColumn = kScreenWidth / 2 + (kScreenWidth / 3) / 2 - 20;
@@ -30,15 +31,24 @@ std::shared_ptr<TAchievementDialog> TAchievementDialog::Create() {
   auto dialog = std::make_shared<TAchievementDialog>();
   dialog->textImage = TGameImage::Create(Game.ImagePath + "text/achievements.png", 0, 1);
   dialog->Init("", LoadDialogBackground("gui/achievement.png"), 0, 0, 0, 0);
+  // Read first: where the button goes depends on how the rows end.
+  if (!TAchievement::list) TAchievement::Load();
   dialog->MenuCreate(dialog->ButtonGap);
   dialog->CaptionOffsetY = -5;
   dialog->SetTransitions(300, 250, 0.7f, 1, SLIDE_BOTTOM, SLIDE_BOTTOM, 1);
-  if (!TAchievement::list) TAchievement::Load();
   return dialog;
 }
 
 void TAchievementDialog::MenuCreate(int) {
   Menu = LoadMenuXML("achievementsDialog.xml");
+  // An odd count leaves the last row's right cell free; at the dialog's foot the button stood
+  // on that row's left entry (the eleventh row of 21 reaches the foot).
+  const int count = TAchievement::list ? TAchievement::list->Count() : 0;
+  if (count % 2 == 1) {
+    const float lastRow = kRowStep * static_cast<float>(1 + (count + 1) / 2);
+    MenuOX = static_cast<int>(static_cast<float>(kRightColumn) - Menu->Width() / 2);
+    MenuOY = static_cast<int>(lastRow + (kDescriptionGap + kDescriptionHeight - Menu->height) / 2);
+  }
   MenuPosition();
 }
 

@@ -1,5 +1,8 @@
 #include "core/menu_xml.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
@@ -18,6 +21,19 @@ constexpr float kCaptionLift = 5.0f;
 
 bool ShadowSwitchOff(const std::string& word) { return IsFalseWord(word) || word == "0"; }
 
+// A centred caption wider than its button, less a margin each side, takes the next smaller
+// button font until it fits ("Change Player" ran past its button in the title's large font).
+constexpr int kCaptionMargin = 4;
+TImageFont* FittingFont(const std::string& caption, TImageFont* font, int buttonWidth) {
+  TImageFont* const smaller[] = {XXLargeButtonFont.get(), XLargeButtonFont.get(), MainButtonFont.get(),
+                                 SmallButtonFont.get()};
+  const auto* at = std::find(std::begin(smaller), std::end(smaller), font);
+  while (at != std::end(smaller) && std::next(at) != std::end(smaller) && *at &&
+         (*at)->TextWidth(caption) > buttonWidth - 2 * kCaptionMargin)
+    ++at;
+  return at == std::end(smaller) || !*at ? font : *at;
+}
+
 void AddButton(TMenu& menu, const TxmlNode& node) {
   std::string image = node.getAttribute("image");
   std::string key = node.getAttribute("key");
@@ -31,10 +47,11 @@ void AddButton(TMenu& menu, const TxmlNode& node) {
   // The menu has already taken the disabled picture; the log says so as the game always has.
   if (FileExists(ResolvePath(Game.MenuPath + image + "_disabled.png"))) DebugLog("loading disabled button " + image);
   button->SetFixedGlowOnMO(0.25f, 0.005f, 0);
-  button->SetupCaption(caption, FindFont(node.getAttribute("font")).get(),
-                       AttributeColour(node, "r", "g", "b", FontColour), std::nullopt,
-                       AttributeColour(node, "mr", "mg", "mb", FontMouseOverColour),
-                       CaptionAlignment(node.getAttribute("alignment")));
+  const int alignment = CaptionAlignment(node.getAttribute("alignment"));
+  TImageFont* font = FindFont(node.getAttribute("font")).get();
+  if (alignment == 1) font = FittingFont(caption, font, button->width);
+  button->SetupCaption(caption, font, AttributeColour(node, "r", "g", "b", FontColour), std::nullopt,
+                       AttributeColour(node, "mr", "mg", "mb", FontMouseOverColour), alignment);
   button->CaptionOffsetX += StrToFloat(node.getAttribute("offsetX"));
   button->CaptionOffsetY += StrToFloat(node.getAttribute("offsetY")) - kCaptionLift;
   std::string moveToX = node.getAttribute("x"), moveToY = node.getAttribute("y");

@@ -35,10 +35,12 @@ std::shared_ptr<TMyDialogTextInput> CreateEnterNameDialog(int withCancel) {
   StyleProfileDialog(*dialog);
   dialog->SetupCaption(MainButtonFont.get(), TColor(255, 255, 0, 1.0f), std::nullopt);
   dialog->SetupText(MainButtonFont.get(), kWhite, kTextShadow);
+  // The typed name starts inside the field, and the caption sits below the box's snowy edge
+  // with the field under it.
   dialog->BoxBorderX = 90;
-  dialog->TextX = static_cast<float>(static_cast<int>(dialog->InputLabel->X + 80));
-  dialog->TextY = static_cast<float>(static_cast<int>(dialog->InputLabel->Y + 45));
-  dialog->Caption->Y = dialog->TextY - 70;
+  dialog->TextX = static_cast<float>(static_cast<int>(dialog->InputLabel->X + dialog->BoxBorderX + 12));
+  dialog->TextY = static_cast<float>(static_cast<int>(dialog->InputLabel->Y + 75));
+  dialog->Caption->Y = dialog->TextY - 62;
   dialog->ErrorCheckFunc = CheckProfileName;
   dialog->ErrorDialogFunc = [](const std::string& error) { return ProfileErrorDialog(error); };
   Game.FixedRateLogic.Init();

@@ -43,7 +43,7 @@ void DebugAttributes(const TxmlNode& node, std::initializer_list<const char*> na
 float PositiveReal(const std::string& text, float upper, const std::string& rangeMessage, const std::string& zeroMessage) {
   if (text.empty()) return 1.0f;
   float value = StrToFloat(text);
-  if (value < 0 || value > upper) ccRunTimeError(rangeMessage + text, 1);
+  if (!(value >= 0 && value <= upper)) ccRunTimeError(rangeMessage + text, 1);  // NaN fails too
   if (value == 0) ccRunTimeError(zeroMessage + text, 1);
   return value;
 }

@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
       if (window && rc == 0) PlayOn();
     }
   } catch (const std::exception& e) {
+    // As the game does: the message reaches "ErrorLog.txt" as well.
+    ReportException(e);
     std::cerr << "error: " << e.what() << "\n";
     rc = 1;
   }

@@ -28,12 +28,14 @@ int TLevelSelectScreen::CalcScrollCoords() {
   if (!marker) return 0;
   const float W = static_cast<float>(Game.WideScreen ? WideScreenWidth : ScreenWidth);
   const float H = static_cast<float>(ScreenHeight);
-  const float IH = static_cast<float>(Image->h);
+  const float IW = static_cast<float>(Image->w), IH = static_cast<float>(Image->h);
   const float OX = static_cast<float>(WideScreenOffSetX);
   const float f = 1 - CalcScale(1);
+  // The zoomed picture keeps the screen covered: its right edge may come in as far as the
+  // screen's, which in 4:3 lies well inside a map drawn for the wide screen.
   float targetX = W / 2 - OX - f * marker->X;
   if (targetX > -OX) targetX = -OX;
-  if (targetX < -OX - (f * W - W)) targetX = -OX - (f * W - W);
+  if (targetX < -OX - (f * IW - W)) targetX = -OX - (f * IW - W);
   float targetY = H / 2 - f * marker->Y;
   if (targetY > 0) targetY = 0;
   if (targetY < -(f * IH - H)) targetY = -(f * IH - H);

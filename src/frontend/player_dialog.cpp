@@ -32,6 +32,8 @@ const GameModeTexts kModes[] = {
 };
 constexpr float kHintSpeed = 0.025f;
 constexpr float kHintAlphaOffset = 0.25f;
+constexpr float kHintGap = 8;
+constexpr float kHintLineStep = 40;
 const TColor kWhite(255, 255, 255, 1.0f);
 const TShadow kBlackUnder(1, 1, 1.0f);
 
@@ -179,13 +181,17 @@ void TPlayerDialog::DrawTitles() {
 void TPlayerDialog::DrawHint() {
   const float alpha = std::max(textHintAlpha - kHintAlphaOffset, 0.0f);
   if (alpha <= 0) return;
-  const float pointerY = Game.Mouse.GetY();
+  // Under the dialog's box, where it covers none of the buttons (below the pointer it hid
+  // the modes under the one pointed at), with its two lines centred inside its frame.
+  const float top = static_cast<float>(y) + OffsetY + static_cast<float>(height) + kHintGap;
   SetColor(255, 255, 255);
   SetAlpha(alpha);
-  DrawImage(*gameTooltip, 512, pointerY + 40 + gameTooltip->h2);
+  DrawImage(*gameTooltip, 512, top + static_cast<float>(gameTooltip->h2));
   SetImageFont(MainButtonFont.get());
-  DrawTextShadowed(hintText, 512, pointerY + 40, 1, kWhite, kBlackUnder, alpha);
-  DrawTextShadowed(hintText2, 512, pointerY + 80, 1, kWhite, kBlackUnder, alpha);
+  const float lines = kHintLineStep + static_cast<float>(MainButtonFont->Height());
+  const float first = std::floor(top + (static_cast<float>(gameTooltip->h) - lines) / 2);
+  DrawTextShadowed(hintText, 512, first, 1, kWhite, kBlackUnder, alpha);
+  DrawTextShadowed(hintText2, 512, first + kHintLineStep, 1, kWhite, kBlackUnder, alpha);
 }
 
 void TPlayerDialog::Draw() {

@@ -115,7 +115,9 @@ int TTitleScreen::ShowPlayerManager() {
   manager.ConfirmDeleteText = Text.Find("ARE_YOU_SURE_DELETE_PLAYER");
   manager.SetTransitions(250, 500, 0, 1, 0, 0);
   manager.Start();
-  if (ButtonPtr ok = manager.Menu->FindButton("OK")) manager.Menu->SetY(static_cast<float>(768 - ok->height - 20));
+  // The row stands at the box's foot, inside it (at the screen's foot it stood below the box).
+  if (ButtonPtr ok = manager.Menu->FindButton("OK"))
+    manager.Menu->SetY(static_cast<float>(manager.y + manager.height - ok->height - 20));
   Game.FixedRateLogic.Init();
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/sdl_context.h"
 #include "platform/strings.h"
+#include "platform/word_wrap.h"
 
 int StartedFlag = 0;
 int StartupStageCode = 0;
@@ -32,21 +34,26 @@ void ShowErrorBox(const std::string& message) {
     return;
   }
   Game.FlushInput();
+  // Wrapped inside the box's 10-pixel margins (a long path included); the box grows downwards
+  // from its place when the lines and the prompt need more than its 100 pixels.
+  const std::vector<std::string> lines = WrapBreakingWords(SplitLines(message), 600 - 2 * 10, font);
+  const float lineHeight = static_cast<float>(font->Height());
+  const float height = std::max(100.0f, 10 + lineHeight * static_cast<float>(lines.size() + 1) + 2 * 10);
   for (;;) {
     Game.PumpEvents();
     if (Game.Keys.AnyKeyHit() || Game.Mouse.GetMh(0) || Game.CloseRequested()) break;
     ResetDrawState();
     Cls();
     SetColor(48, 48, 56);
-    DrawRect(212, 334, 600, 100, 1);
+    DrawRect(212, 334, 600, height, 1);
     SetColor(255, 255, 255);
     SetImageFont(font);
     float y = 344;
-    for (const std::string& line : SplitLines(message)) {
+    for (const std::string& line : lines) {
       DrawText(line, 222, y);
-      y += static_cast<float>(font->Height());
+      y += lineHeight;
     }
-    DrawTextCentred("<press any key>", 512, 434 - 10 - static_cast<float>(font->Height()));
+    DrawTextCentred("<press any key>", 512, 334 + height - 10 - lineHeight);
     Flip(1);
     SDL_Delay(10);
   }

@@ -16,6 +16,10 @@
 
 namespace {
 
+// WriteFileAtomic's temporaries are "<name>.tmp" plus the six characters mkostemp fills in.
+const char kTemporaryMark[] = ".tmp";
+const size_t kTemporaryMarkLength = sizeof kTemporaryMark - 1 + 6;
+
 // Backslashes become slashes and runs of slashes collapse.
 std::string NormaliseSeparators(const std::string& path) {
   std::string out;
@@ -206,10 +210,14 @@ bool CreateFolders(const std::string& path, unsigned mode) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  // Only regular files: opening a FIFO for reading waits for a writer, and a device may never
+  // end. The kind is checked before the open, and again on the descriptor, which is opened
+  // without blocking in case the entry was swapped in between.
+  const std::string resolved = ResolvePath(path);
   struct stat st;
-  // Only regular files: a FIFO or a device would block or never end.
+  if (stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const int fd = open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return std::nullopt;
@@ -246,7 +254,7 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   const std::string target = ResolvePath(path);
-  std::string tmp = target + ".tmpXXXXXX";
+  std::string tmp = target + kTemporaryMark + "XXXXXX";
   const int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   // A rewrite keeps the file's permissions; a new file is private to the user (0600).
@@ -274,6 +282,18 @@ bool ReplaceFileNoFollow(const std::string& path, const std::string& bytes) {
 bool CopyFile(const std::string& from, const std::string& to) {
   const auto bytes = ReadFileBytes(from);
   return bytes && WriteFileAtomic(to, *bytes);
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  const auto entries = ListFolder(folder);
+  if (!entries) return;
+  const std::string base = WithTrailingSlash(ResolvePath(folder));
+  for (const std::string& name : *entries) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + kTemporaryMarkLength) continue;
+    struct stat st;
+    if (lstat((base + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink((base + name).c_str());
+  }
 }
 
 std::optional<std::vector<std::string>> ListFolder(const std::string& path) {

@@ -33,6 +33,9 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 // Writes through a temporary file in the same folder, flushed, fsync'ed and renamed over the
 // old file, so a crash or a full disk leaves the old file whole. False on any failure.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Deletes the "<name>.tmpXXXXXX" files an interrupted WriteFileAtomic left in the folder. Only
+// one instance of the game runs, so at start-up none of them is still being written.
+void RemoveStaleTemporaries(const std::string& folder);
 // Appends text + "\r\n", creating the file; never follows a symbolic link.
 bool AppendLine(const std::string& path, const std::string& text);
 // Replaces the file with these bytes without following a symbolic link at the target.

@@ -37,6 +37,9 @@ void TGame::SetSubPathWrapper(const std::string& folder) {
   ProfilePath = SubPath + "profiles/";
   CreateFolders(SubPath, 0700);
   CreateFolders(ProfilePath, 0700);
+  // Saves cut off by a crash or a kill leave their temporaries behind; nothing else clears them.
+  RemoveStaleTemporaries(SubPath);
+  RemoveStaleTemporaries(ProfilePath);
 }
 
 void TGame::CheckGoodExit() { good_exit::CheckGoodExit(SubPath, SettingsPath(), DataPrefix + "data/Default.ini"); }

@@ -102,6 +102,15 @@ std::shared_ptr<TGameImage> TGameImage::CreateStrip(const PicturePtr& picture, c
   image->image = picture;
   SetSize(*image, cellW, cellH, midHandle);
   int columns = cellW > 0 ? picture->w / cellW : 0;
+  // The frames must lie in the picture: a damaged count would otherwise allocate without end.
+  const long long cells = static_cast<long long>(columns) * (cellH > 0 ? picture->h / cellH : 1);
+  if (columns > 0 && total > 0 && (start < 0 || start + static_cast<long long>(total) > cells)) {
+    ccRunTimeError("Animation " + imageName + " asks for frames " + std::to_string(start) + " to " +
+                       std::to_string(start + static_cast<long long>(total) - 1) + " of a picture holding " +
+                       std::to_string(cells),
+                   1);
+    return image;
+  }
   for (int k = 0; k < total && columns > 0; ++k) {
     int cell = start + k;
     image->frames.push_back(ImageRect{(cell % columns) * cellW, (cell / columns) * cellH, cellW, cellH});

@@ -67,6 +67,8 @@ class TMousePointer {
 
   // Event pump side.
   void MoveTo(float x, float y);
+  // The pointer left the window: it is not drawn until it moves inside again.
+  void Leave() { outside_ = true; }
   void Press(int button);
   void Release(int button);
   void EndTick();
@@ -79,6 +81,7 @@ class TMousePointer {
   float x_ = 512, y_ = 384, lastX_ = 512, lastY_ = 384;
   int hitMask_ = 0, downMask_ = 0;
   int shown_ = 1;
+  bool outside_ = false;
   std::shared_ptr<TGameImage> image_;
   int hotX_ = 0, hotY_ = 0, frames_ = 1;
   float frameClock_ = 0;

@@ -22,6 +22,7 @@ int TMousePointer::MouseDown(int button) const { return (downMask_ & Bit(button)
 void TMousePointer::MoveTo(float x, float y) {
   x_ = x;
   y_ = y;
+  outside_ = false;
 }
 
 void TMousePointer::Press(int button) {
@@ -71,7 +72,7 @@ void TMousePointer::Animate(float deltaMs) {
 }
 
 void TMousePointer::Draw() {
-  if (!shown_ || useSystemPointer) return;
+  if (!shown_ || useSystemPointer || outside_) return;
   ResetDrawState();
   if (image_) DrawImage(*image_, x_, y_, static_cast<int>(frameClock_ / 50.0f) % frames_);
   if (Image2) DrawImage(*Image2, x_ + 24, y_ + 24, 0);

@@ -80,6 +80,7 @@ void TGame::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) ++pendingClose_;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetSuspended(1);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetSuspended(0);
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) Mouse.Leave();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
           if (PresentFilter* filter = ActivePresentFilter()) filter->Invalidate();

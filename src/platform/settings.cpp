@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/files.h"
@@ -28,6 +29,7 @@ const IntKey kIntKeys[] = {
 };
 const char kProfileNameKey[] = "ProfileName";
 const char kSection[] = "Game";
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 const IntKey* FindIntKey(const std::string& key) {
   for (const IntKey& k : kIntKeys) {
@@ -53,6 +55,7 @@ bool TSettings::Load(const std::string& path) {
   const auto text = ReadTextFile(path);
   if (!text) return false;
   extra_.clear();
+  extraIndex_.clear();
   std::string section;
   for (const std::string& raw : SplitLines(*text)) {
     const std::string line = Trim(raw);
@@ -73,16 +76,17 @@ bool TSettings::Save(const std::string& path) const {
   for (const IntKey& k : kIntKeys) text += std::string(k.name) + "=" + std::to_string(this->*k.field) + "\r\n";
   text += std::string(kProfileNameKey) + "=" + ProfileName + "\r\n";
   for (const auto& [key, value] : extra_) text += key + "=" + value + "\r\n";
-  return WriteFileAtomic(path, text);
+  // A file without a byte-order mark is read back as Latin-1, so anything beyond ASCII is
+  // marked as UTF-8; an all-ASCII file reads the same either way and stays unmarked.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return WriteFileAtomic(path, ascii ? text : kUtf8Mark + text);
 }
 
 std::string TSettings::Get(const std::string& key, const std::string& fallback) const {
   if (const IntKey* k = FindIntKey(key)) return std::to_string(this->*k->field);
   if (EqualsNoCase(key, kProfileNameKey)) return ProfileName;
-  for (const auto& [name, value] : extra_) {
-    if (EqualsNoCase(name, key)) return value;
-  }
-  return fallback;
+  const auto found = extraIndex_.find(LowerCase(key));
+  return found == extraIndex_.end() ? fallback : extra_[found->second].second;
 }
 
 void TSettings::Set(const std::string& key, const std::string& value) { Apply(Trim(key), Trim(value)); }
@@ -100,13 +104,13 @@ void TSettings::Apply(const std::string& key, const std::string& value) {
     ProfileName = value;
     return;
   }
-  for (auto& [name, old] : extra_) {
-    if (EqualsNoCase(name, key)) {
-      old = value;
-      return;
-    }
+  // Looked up by index: a file with many keys would otherwise make every start quadratic.
+  const auto [found, added] = extraIndex_.try_emplace(LowerCase(key), extra_.size());
+  if (added) {
+    extra_.emplace_back(key, value);
+  } else {
+    extra_[found->second].second = value;
   }
-  extra_.emplace_back(key, value);
 }
 
 namespace good_exit {

@@ -2,6 +2,7 @@
 // The per-machine settings file: an ini with one [Game] section. Unknown keys survive a
 // rewrite, lines that do not parse are ignored, and values are clamped to their ranges.
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ class TSettings {
 
  private:
   std::vector<std::pair<std::string, std::string>> extra_;  // keys this class does not model, in file order
+  std::unordered_map<std::string, size_t> extraIndex_;       // lower-cased key -> place in extra_
   void Apply(const std::string& key, const std::string& value);
 };
 

@@ -119,7 +119,8 @@ void TCardBlocker::LandingBurst() {
 }
 
 void TCardBlocker::RemovalBurst() {
-  const float cx = x, cy = kind == BLOCKER4 ? y - static_cast<float>(h) / 2 : y;
+  // The snowdrift's handle sits at its base, so its middle is half its height higher.
+  const float cx = x, cy = kind == BLOCKER1 ? y - static_cast<float>(h) / 2 : y;
   for (int angle = 0; angle <= 360; angle += 10) {
     ParticlePtr p = Particles.AddNew(cx, cy, RandomParticleImage(), static_cast<float>(CosDeg(angle)),
                                      static_cast<float>(SinDeg(angle)), 0, 750, 1, 1, 1, 1, 0.007f);

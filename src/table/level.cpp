@@ -9,7 +9,6 @@
 #include "platform/maths.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-#include "table/game_screen.h"
 
 namespace {
 constexpr float kDeckCentreX = 522, kDeckRowY = 675;
@@ -65,11 +64,8 @@ void TLevel::LoadLevel(const std::string& name) {
     if (!doc.parseFile(path)) throw RunTimeError("Can not load level file: " + path);
   }
   const TxmlNode root = doc.getRootElement();
-  if (LowerCase(root.getName()) != "level") {
-    if (Game.CurrentTScreen == GameScreenPtr) throw RunTimeError("Not a level file!");
-    DebugLog("Not a level file!");
-    return;
-  }
+  // Whichever screen is current: dealing nothing would make an empty table that wins at once.
+  if (LowerCase(root.getName()) != "level") throw RunTimeError("Not a level file: " + path);
   Deal(root, path);
   DebugLog("Done loading level");
 }

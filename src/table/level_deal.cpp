@@ -2,10 +2,14 @@
 // card), its twin on the copy pile, the slot's hat, blockers and unblockers, and the flight
 // from the deck to the slot.
 
+#include <cmath>
+
 #include "core/debug_log.h"
+#include "core/program_globals.h"
 #include "platform/errors.h"
 #include "platform/maths.h"
 #include "platform/random.h"
+#include "platform/strings.h"
 #include "platform/xml.h"
 #include "table/level.h"
 #include "table/level_slot.h"
@@ -93,23 +97,40 @@ void Decorate(TCard& card, const TLevelSlot& slot, bool twin) {
   }
 }
 
-int DeckSlots(const TxmlNode& root) {
-  int count = 0;
+// A slot this far beyond the screen's edges could only come from a damaged file; NaN and
+// infinities fail the test too.
+constexpr float kTableMargin = 512;
+bool OnTheTable(const TLevelSlot& slot) {
+  return slot.x >= -kTableMargin && slot.x <= ScreenWidth + kTableMargin && slot.y >= -kTableMargin &&
+         slot.y <= ScreenHeight + kTableMargin && std::isfinite(slot.angle);
+}
+
+std::string Number(float v) { return FloatToText(v); }
+
+// Refuses a layout that would deal a table nobody can play: no cards, cards off the table, or
+// more cards from the deck than it holds.
+void CheckSlots(const TxmlNode& root, const std::string& path, int held) {
+  int slots = 0, fromDeck = 0;
   for (const TxmlNode& child : root.getChildren()) {
     if (child.getName() != "cards") continue;
-    for (const TxmlNode& node : child.getChildren())
-      if (!TLevelSlot::Read(node).HoldsUnblocker()) ++count;
+    for (const TxmlNode& node : child.getChildren()) {
+      const TLevelSlot slot = TLevelSlot::Read(node);
+      if (!OnTheTable(slot))
+        throw RunTimeError("Can not load level file: " + path + " (a card at " + Number(slot.x) + ", " +
+                           Number(slot.y) + " angle " + Number(slot.angle) + " lies off the table)");
+      ++slots;
+      if (!slot.HoldsUnblocker()) ++fromDeck;
+    }
   }
-  return count;
+  if (slots == 0) throw RunTimeError("Can not load level file: " + path + " (it holds no cards)");
+  if (fromDeck > held)
+    throw RunTimeError("Can not load level file: " + path + " (" + std::to_string(fromDeck) +
+                       " slots take a card from the deck, which holds " + std::to_string(held) + ")");
 }
 }  // namespace
 
 void TLevel::Deal(const TxmlNode& root, const std::string& path) {
-  // A layout asking for more deck cards than there are would deal from an empty deck.
-  const int wanted = DeckSlots(root), held = deck->cards.Count();
-  if (wanted > held)
-    throw RunTimeError("Can not load level file: " + path + " (" + std::to_string(wanted) +
-                       " slots take a card from the deck, which holds " + std::to_string(held) + ")");
+  CheckSlots(root, path, deck->cards.Count());
   for (const TxmlNode& child : root.getChildren()) {
     if (child.getName() == "deck") {
       // Its x and y are not used: the piles always sit in their own places.

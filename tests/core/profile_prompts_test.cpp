@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/fonts.h"
 #include "core/particle_image.h"
 #include "core/profile_hooks.h"
 #include "game_ui_fixture.h"
@@ -96,7 +97,18 @@ TEST_F(ProfilePrompts, ThePromptShowsOkAloneOrOkAndCancelSideBySideAndHigher) {
   EXPECT_EQ(std::make_pair(both->width, both->height), std::make_pair(520, 260)) << "gui/dialogEnterName.png";
   EXPECT_EQ(both->MaxLength, 10);
   EXPECT_EQ(both->Caption->Text, Text.Find("ENTER_NAME"));
-  EXPECT_EQ(std::make_tuple(both->TextX, both->TextY, both->BoxBorderX, both->DrawHighlight), std::make_tuple(80.0f, 45.0f, 90, 0));
+  EXPECT_EQ(std::make_tuple(both->TextX, both->TextY, both->BoxBorderX, both->DrawHighlight), std::make_tuple(102.0f, 75.0f, 90, 0));
+  // The name once started left of its field and the caption sat on the box's snowy edge.
+  for (const auto& dialog : {alone, both}) {
+    EXPECT_GE(dialog->TextX, dialog->BoxBorderX + 8) << "the name and the caret start inside the field";
+    const float captionHeight = static_cast<float>(dialog->Caption->Height());
+    const float captionTop = static_cast<float>(dialog->CaptionOffsetY) + dialog->Caption->Y -
+                             (dialog->Caption->CentreVertically ? captionHeight / 2 : 0);
+    EXPECT_GE(captionTop, 30) << "below the snow along the top";
+    EXPECT_LE(captionTop + captionHeight, dialog->TextY - 5) << "above the field";
+    const ButtonPtr firstButton = dialog->Menu->FindButton("OK");
+    EXPECT_LE(dialog->y + dialog->TextY + MainButtonFont->Height() + 5, firstButton->y) << "above the buttons";
+  }
 
   Press(VK_ESCAPE);
   Tick([&] { alone->Manage(); });

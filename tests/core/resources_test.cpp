@@ -80,6 +80,10 @@ TEST_F(Manifests, SoundValuesAreCheckedWithTheirWords) {
       {"volume='-1'", "Sound XML: volume must a float and not be < 0 or > 1, it is set to: -1"},
       {"pitch='fast'", "Sound XML: Check pitch, it is set to: fast"},
       {"pitch='-2'", "Sound XML: pitch must a float and not be < 0, it is set to: -2"},
+      {"pitch='nan'", "Sound XML: pitch must a float and not be < 0, it is set to: nan"},
+      {"pitch='inf'", "Sound XML: pitch must a float and not be < 0, it is set to: inf"},
+      {"volume='nan'", "Sound XML: volume must a float and not be < 0 or > 1, it is set to: nan"},
+      {"volume='-NaN'", "Sound XML: volume must a float and not be < 0 or > 1, it is set to: -NaN"},
       {"loop='yes'", "Sound XML: loop must be TRUE, FALSE or empty, it is set to: yes"},
       {"movebar='1'", "Sound XML: movebar must be TRUE, FALSE or empty, it is set to: 1"},
   };
@@ -113,6 +117,8 @@ TEST_F(Manifests, ImageValuesAreCheckedWithTheirWords) {
   }
   Images("<image filename=''/>");
   EXPECT_EQ(FatalOf([] { LoadImagesXML(0); }), "Image XML: filename must not be empty");
+  Images("<image filename='gui/dot' total='2000000000' w='2' h='2' nameoveride='flurry'/>");
+  EXPECT_EQ(FatalOf([] { LoadImagesXML(0); }), "Animation FLURRY asks for frames 0 to 1999999999 of a picture holding 4");
 }
 
 TEST_F(Manifests, ImageEntriesDispatchToSinglesStripsAtlasesAndThePausePicture) {

@@ -7,6 +7,7 @@
 #include "core/resources.h"
 #include "platform/files.h"
 #include "platform/image_bank.h"
+#include "platform/image_codec.h"
 #include "platform/sound_bank.h"
 #include "platform/xml.h"
 #include "support/headless_game.h"
@@ -63,3 +64,40 @@ TEST_F(ShippedData, StartUpPicturesAndListsArePresent) {
 }
 
 }  // namespace
+
+// The logo's glow was cut off at the picture's edges: a hard-edged band across the aurora.
+// Only the cards, the star and the holly may reach the outer rows and columns.
+TEST(ShippedArt, TheLogosGlowFadesOutInsideThePicture) {
+  Pixmap logo;
+  ASSERT_TRUE(LoadPicture(std::string(GLIMMER_TEST_DATA_DIR) + "/graphics/logo/logo.png", logo));
+  const auto alpha = [&](int x, int y) { return logo.rgba[(static_cast<size_t>(y) * logo.w + x) * 4 + 3]; };
+  int glowAtTheEdge = 0;
+  for (int x = 0; x < logo.w; ++x) {
+    const bool besideTheCards = x < logo.w / 2 - 130 || x > logo.w / 2 + 130;
+    if (besideTheCards) glowAtTheEdge += (alpha(x, 0) > 2) + (alpha(x, logo.h - 1) > 2);
+  }
+  for (int y = 0; y < logo.h; ++y) glowAtTheEdge += (alpha(0, y) > 2) + (alpha(logo.w - 1, y) > 2);
+  EXPECT_EQ(glowAtTheEdge, 0);
+}
+
+// A half-covered 6 was read as a 9: both carry a bar under the rank in their corner index,
+// which no other rank has (a row of the band under the index of the classic faces).
+TEST(ShippedArt, TheSixAndTheNineCarryABarUnderTheirRank) {
+  Pixmap cards;
+  ASSERT_TRUE(LoadPicture(std::string(GLIMMER_TEST_DATA_DIR) + "/graphics/cards/cards1.png", cards));
+  const int cellW = cards.w / 13;
+  const auto inked = [&](int value) {
+    int dark = 0;
+    for (int x = 9; x <= 16; ++x) {
+      const uint8_t* p = &cards.rgba[(static_cast<size_t>(26) * cards.w + (value - 1) * cellW + x) * 4];
+      dark += p[0] + p[1] + p[2] < 3 * 100;
+    }
+    return dark;
+  };
+  for (int value = 1; value <= 10; ++value) {
+    if (value == 6 || value == 9)
+      EXPECT_GE(inked(value), 6) << value;
+    else
+      EXPECT_LE(inked(value), 2) << value;
+  }
+}

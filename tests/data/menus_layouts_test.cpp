@@ -67,6 +67,9 @@ const std::map<std::string, std::vector<std::string>> kRequiredActions = {
     {"hiddenObjectDialog.xml", {"ok"}},
 };
 
+// The hidden-object panel's meters share the menus' folder but are no menu of buttons.
+bool IsMenuFile(const std::string& file) { return ExtractExtension(file) == "xml" && file != "hospecialButtons.xml"; }
+
 TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
   auto listing = ListFolder(Game.DataPrefix + "data/xml/menus/");
   ASSERT_TRUE(listing);
@@ -74,8 +77,7 @@ TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
   for (const auto& [file, actions] : kRequiredActions) EXPECT_TRUE(shipped.count(file)) << file << " is not shipped";
   EXPECT_EQ(kRequiredActions.size(), 27u);
   for (const std::string& file : shipped) {
-    // the hidden-object panel's meters share the folder but are no menu of buttons
-    if (ExtractExtension(file) != "xml" || file == "hospecialButtons.xml") continue;
+    if (!IsMenuFile(file)) continue;
     MenuPtr menu;
     EXPECT_EQ(FatalMessage([&] { menu = LoadMenuXML(file); }), "") << file;
     if (!menu) continue;
@@ -85,6 +87,35 @@ TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
     // Buttons the code finds by position must be in the file's order.
     if (file == "roundSelectDialog.xml") {
       for (size_t i = 0; i < menu->Buttons.size(); ++i) EXPECT_EQ(menu->Buttons[i]->name, i < 10 ? std::to_string(i + 1) : "BACK");
+    }
+  }
+}
+
+// "Coins" touched the icicles hanging from the score panel's snow (29 pixels of its picture).
+TEST_F(ShippedMenus, TheHudsTwoLinesSitInsideTheScorePanelBelowItsIcicles) {
+  LoadFonts();
+  TLayout game;
+  game.LoadLayout("gameLayout.xml");
+  const SpritePtr panel = game.layoutImages.Find("score_panel");
+  const LabelPtr cash = game.labels.Find("CASH_LOCATION"), bonus = game.labels.Find("MULTIPLIER_LOCATION");
+  ASSERT_TRUE(panel && cash && bonus);
+  const float scale = panel->ScaleY, top = panel->y - static_cast<float>(panel->image->h) * scale / 2;
+  const float inside = top + static_cast<float>(panel->image->h - 10) * scale;  // above the panel's 10-pixel margin
+  EXPECT_GE(cash->Y, top + 29 * scale);
+  EXPECT_LE(cash->Y + static_cast<float>(MainButtonFont->Height()), bonus->Y);
+  EXPECT_LE(bonus->Y + static_cast<float>(SmallButtonFont->Height()), inside);
+}
+
+// "Change Player" ran past its button in the title's large font.
+TEST_F(ShippedMenus, EveryCentredCaptionFitsOnItsButton) {
+  LoadFonts();
+  for (const std::string& file : ListFolder(Game.DataPrefix + "data/xml/menus/").value_or(std::vector<std::string>{})) {
+    if (!IsMenuFile(file)) continue;
+    const MenuPtr menu = LoadMenuXML(file);
+    for (const ButtonPtr& button : menu->Buttons) {
+      if (!button->Caption || button->Caption->Alignment != 1 || !button->Caption->Font) continue;
+      EXPECT_LE(button->Caption->Font->TextWidth(button->Caption->Text), button->width - 2 * 4)
+          << file << ": " << button->Caption->Text;
     }
   }
 }
@@ -115,6 +146,17 @@ TEST_F(ShippedMenus, BothLayoutsLoadWithTheIdsTheTableReads) {
   }
   for (const auto& [id, label] : complete.labels) EXPECT_FALSE(EndsWith(id, "_VALUE")) << id << " is added by the dialog";
   for (const char* id : {"stars", "welldone"}) EXPECT_TRUE(complete.layoutImages.Contains(id)) << id;
+}
+
+// The figures mix a round's, a level's and the whole game's: each label says whose it is, and
+// the best run is the best ever, not this round's longest.
+TEST_F(ShippedMenus, TheResultLabelsSayWhichFigureIsTheRoundsTheLevelsOrTheBestEver) {
+  const std::pair<const char*, const char*> scopes[] = {
+      {"COINS", "round"},        {"ROUND_TOTAL", "Round"}, {"PERFECTS_THIS_LEVEL", "level"},
+      {"BIGGEST_COMBO", "ever"}, {"AMOUNT_OF_STARS", "all"},
+  };
+  for (const auto& [key, scope] : scopes)
+    EXPECT_NE(Text.Find(key).find(scope), std::string::npos) << key << ": " << Text.Find(key);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "achievement_fixture.h"
+#include "core/fonts.h"
 #include "platform/files.h"
 #include "platform/input.h"
 
@@ -60,6 +61,33 @@ TEST_F(AchievementDialogTest, RowsOfTwoInFileOrderWithTheLockedOnesFaint) {
   for (const DrawRecord& d : h.draws)
     if (d.op == "image" && d.x == 512 && d.y == 80) heading = true;
   EXPECT_TRUE(heading) << "the heading over the list";
+}
+
+// Twenty-one achievements make eleven rows, the last reaching the dialog's foot, where the
+// button stood on its left entry; the button takes the free right cell instead.
+TEST_F(AchievementDialogTest, TheButtonCoversNoLineOfTheList) {
+  save().Init();
+  for (int count : {21, 20}) {
+    SCOPED_TRACE(count);
+    std::string elements;
+    for (int id = 0; id < count; ++id) elements += Element(id, "PERFORM", id + 1, "COMBO", "T" + std::to_string(id % 5));
+    WriteFile(elements);
+    TAchievement::list.reset();
+    OpenAndSettle();
+    ASSERT_EQ(TAchievement::list->Count(), count);
+    const ButtonPtr ok = dialog->Menu->FindButton("ok");
+    ASSERT_TRUE(ok);
+    EXPECT_LE(ok->y + ok->height, dialog->y + dialog->height) << "inside the box";
+    for (const DrawRecord& line : Texts()) {
+      TImageFont* font = FindFont(line.font).get();
+      ASSERT_TRUE(font) << line.font;
+      const float half = static_cast<float>(font->TextWidth(line.text)) / 2;
+      const bool apart = line.x + half <= ok->x || line.x - half >= ok->x + ok->width || line.y >= ok->y + ok->height ||
+                         line.y + static_cast<float>(font->Height()) <= ok->y;
+      EXPECT_TRUE(apart) << line.text << " at " << line.y << " under the button at " << ok->y;
+    }
+    dialog->Kill();
+  }
 }
 
 TEST_F(AchievementDialogTest, AnUnreadableFileGivesAnEmptyList) {

@@ -123,7 +123,7 @@ TEST_F(AchievementTest, UnlocksOfOneTickStackTheirNoticesUpwards) {
   TAchievement::ManageAll();
   std::vector<std::pair<std::string, float>> shown;
   for (const auto& popup : *TAchievementPopup::list) shown.emplace_back(popup->text, popup->y);
-  const std::vector<std::pair<std::string, float>> expected = {{"Goal 0", 518}, {"Goal 1", 268}, {"Goal 2", 18}};
+  const std::vector<std::pair<std::string, float>> expected = {{"Goal 0", 393}, {"Goal 1", 143}, {"Goal 2", -107}};
   EXPECT_EQ(shown, expected);
 }
 

@@ -281,6 +281,7 @@ TEST_F(Map, BackLeavesForTheTitle) {
 TEST_F(Map, TheZoomScrollsTheChosenMarkerTowardsTheMiddleWithinTheMap) {
   EnterMap();
   ASSERT_EQ(map->Image->h, 768);
+  ASSERT_EQ(map->Image->w, 1366) << "drawn for the wide screen, so in 4:3 it reaches past the right edge";
   EXPECT_EQ(map->CalcScale(0), 0) << "no zoom yet";
   map->ZoomIn = 0;
   map->Zoom = TAnimation::Create(750, 1);
@@ -290,7 +291,7 @@ TEST_F(Map, TheZoomScrollsTheChosenMarkerTowardsTheMiddleWithinTheMap) {
   map->Coords.resize(1);
   player().Level = 1;
   const std::pair<std::pair<float, float>, std::pair<float, float>> cases[] = {
-      {{512, 384}, {-512, -384}}, {{100, 100}, {0, 0}}, {{900, 700}, {-1024, -768}}};
+      {{512, 384}, {-512, -384}}, {{100, 100}, {0, 0}}, {{900, 700}, {-1288, -768}}, {{1300, 700}, {-1708, -768}}};
   for (const auto& [marker, target] : cases) {
     map->Coords[0]->Set(marker.first, marker.second);
     map->LastX = 0;

@@ -1,11 +1,14 @@
 // The title screen: who plays after the first load, the greeting, the menu, the new-game and
 // continue dialog and where play leads.
+#include <algorithm>
 #include <filesystem>
 
+#include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/profile_hooks.h"
 #include "front_end_fixture.h"
 #include "platform/files.h"
+#include "platform/strings.h"
 #include "platform/support/fatal_message.h"
 
 namespace {
@@ -27,6 +30,12 @@ class Title : public FrontEnd {
     Run(kMenuLive);
     ClickButton(*title->Menu, "play");
     ASSERT_TRUE(title->playerDialog) << "play opens the dialog";
+    Run(kTransition);
+  }
+  void OpenPlayerManager() {
+    Run(kMenuLive);
+    ClickButton(*title->Menu, "changeplayer");
+    ASSERT_TRUE(title->playerManager);
     Run(kTransition);
   }
   void ClickInDialog(const std::string& name) {
@@ -300,15 +309,61 @@ TEST_F(Title, TheModeUnderThePointerShowsItsRules) {
   EXPECT_LT(dialog.textHintAlpha - 0.25f, 0.001f) << "gone from sight after 30 ticks";
 }
 
+// Drawn under the pointer, the tip covered the modes below the one pointed at, the tips switch
+// and Back, with its first line on the tip's own border.
+TEST_F(Title, TheModeTipCoversNoButtonAndHoldsItsLinesInsideItsFrame) {
+  SavedPlayer("Ann");
+  Game.ProfileName = "Ann";
+  EnterTitle();
+  OpenPlayerDialog();
+  TPlayerDialog& dialog = *title->playerDialog;
+  Run(kTransition);
+  for (const char* mode : {"Casual", "Normal", "Hard"}) {
+    SCOPED_TRACE(mode);
+    const ButtonPtr pointed = dialog.Menu->FindButton(mode);
+    Game.Mouse.MoveTo(pointed->x + 10, pointed->y + 10);
+    Run(60);
+    h.draws.clear();
+    dialog.Draw();
+    const auto tip = std::find_if(h.draws.begin(), h.draws.end(), [](const DrawRecord& r) {
+      return r.op == "image" && UpperCase(r.image) == "GAMETOOLTIP";
+    });
+    ASSERT_NE(tip, h.draws.end());
+    const float top = tip->y - tip->h / 2, bottom = tip->y + tip->h / 2;
+    for (const ButtonPtr& button : dialog.Menu->Buttons) {
+      const float by = button->y + dialog.OffsetY;
+      EXPECT_TRUE(by + button->height <= top || by >= bottom) << button->name << " lies under the tip";
+    }
+    std::vector<float> lines;
+    for (const DrawRecord& r : h.draws)
+      if (r.op == "text" && (r.text == dialog.hintText || r.text == dialog.hintText2)) lines.push_back(r.y);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GE(*std::min_element(lines.begin(), lines.end()), top + 10) << "clear of the frame's top";
+    EXPECT_LE(*std::max_element(lines.begin(), lines.end()) + MainButtonFont->Height(), bottom - 10);
+  }
+}
+
+TEST_F(Title, ThePlayerManagersButtonsStandInsideItsBox) {
+  SavedPlayer("Ann");
+  Game.ProfileName = "Ann";
+  EnterTitle();
+  OpenPlayerManager();
+  const TPlayerManager& manager = *title->playerManager;
+  ASSERT_EQ(manager.Menu->Buttons.size(), 3u);
+  for (const ButtonPtr& button : manager.Menu->Buttons) {
+    EXPECT_GE(button->x, manager.x) << button->name;
+    EXPECT_LE(button->x + button->width, manager.x + manager.width) << button->name;
+    EXPECT_GE(button->y, manager.y) << button->name;
+    EXPECT_LE(button->y + button->height, manager.y + manager.height - 10) << button->name << " below the box";
+  }
+}
+
 TEST_F(Title, ChangingThePlayerGreetsTheNewOneWithoutTheVoice) {
   SavedPlayer("Ann");
   SavedPlayer("Bob");
   Game.ProfileName = "Ann";
   EnterTitle();
-  Run(kMenuLive);
-  ClickButton(*title->Menu, "changeplayer");
-  ASSERT_TRUE(title->playerManager);
-  Run(kTransition);
+  OpenPlayerManager();
   title->playerManager->List.Select("Bob");
   ClickButton(*title->playerManager->Menu, "OK", title->playerManager->OffsetX, title->playerManager->OffsetY);
   Run(120);

@@ -129,6 +129,27 @@ TEST_F(Pixels, StripFramesDrawTheirOwnCells) {
   EXPECT_EQ(At(15, 15).g, 255);
 }
 
+// A damaged frame count ("total" of an image entry, "frames" of a layout picture) once asked for
+// two thousand million frames; the frames a strip may use are the cells its picture holds.
+TEST(StripFrames, ACountBeyondThePictureIsReportedByName) {
+  HeadlessGame h;
+  const PicturePtr strip = PictureFromPixmap(Solid(30, 20, 255, 0, 0), 0, "strip");  // 3 x 2 cells
+  const auto error = [&](int start, int total) -> std::string {
+    try {
+      TGameImage::CreateStrip(strip, "SNOWFLAKES", 10, 10, start, total, 0);
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(error(0, 6), "");
+  EXPECT_EQ(error(5, 1), "");
+  EXPECT_EQ(error(0, 2000000000), "Animation SNOWFLAKES asks for frames 0 to 1999999999 of a picture holding 6");
+  EXPECT_EQ(error(2000000000, 2000000000), "Animation SNOWFLAKES asks for frames 2000000000 to 3999999999 of a picture holding 6");
+  EXPECT_EQ(error(4, 3), "Animation SNOWFLAKES asks for frames 4 to 6 of a picture holding 6");
+  EXPECT_EQ(error(-1, 2), "Animation SNOWFLAKES asks for frames -1 to 0 of a picture holding 6");
+}
+
 TEST(WidePixels, TheWideOffsetIsAddedOnceToEveryDraw) {
   HeadlessGame h{BackendKind::Offscreen};
   h.game().WideScreen = 1;

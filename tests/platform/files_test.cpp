@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "support/temp_folder.h"
 
@@ -278,4 +280,36 @@ TEST(Folders, UserDataFolderFollowsTheBaseDirectoryRules) {
   } else {
     unsetenv("HOME");
   }
+}
+
+// Opening a FIFO for reading waits for a writer: a "settings.ini" made one would hold the
+// start-up for ever. The read runs aside so a regression fails here instead of hanging.
+TEST(ReadFileBytes, RefusesAFifoWithoutWaitingForAWriter) {
+  TempFolder tmp;
+  const std::string fifo = tmp / "settings.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto read = std::async(std::launch::async, [&] { return ReadFileBytes(fifo); });
+  if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    const int writer = open(fifo.c_str(), O_WRONLY);  // lets the blocked read go
+    if (writer >= 0) close(writer);
+    read.wait();
+    FAIL() << "reading a FIFO blocked";
+  }
+  EXPECT_FALSE(read.get().has_value());
+  EXPECT_FALSE(ReadTextFile(tmp / "SETTINGS.INI").has_value());
+  EXPECT_FALSE(ReadFileBytes("/dev/null").has_value());  // a device is not a file either
+}
+
+TEST(RemoveStaleTemporaries, DeletesOnlyWhatAnInterruptedSaveLeft) {
+  TempFolder tmp;
+  for (const char* name : {"Holly.dat", "Holly.dat.tmpA1b2C3", "settings.ini.tmpzzzzzz", "notes.tmp",
+                           "Holly.dat.tmpshort", ".tmpAAAAAA", "Ivy.dat.tmpA1b2C3.keep"}) {
+    tmp.Write(name, "bytes");
+  }
+  tmp.MakeFolder("folder.tmpQQQQQQ");
+  RemoveStaleTemporaries(tmp.Path());
+  EXPECT_EQ(ListFolder(tmp.Path()), (std::vector<std::string>{".tmpAAAAAA", "folder.tmpQQQQQQ", "Holly.dat",
+                                                                "Holly.dat.tmpshort", "Ivy.dat.tmpA1b2C3.keep",
+                                                                "notes.tmp"}));
+  RemoveStaleTemporaries(tmp / "missing");  // no folder, nothing to do
 }

@@ -1,7 +1,10 @@
 // SDL key names (as the driver's scripts spell them) to the virtual-key codes the game tests.
 #include <gtest/gtest.h>
 
+#include "platform/draw.h"
+#include "platform/game_image.h"
 #include "platform/input.h"
+#include "support/headless_game.h"
 
 TEST(KeyMapping, NamesGiveWindowsVirtualKeys) {
   const std::pair<const char*, int> cases[] = {
@@ -43,4 +46,26 @@ TEST(Mouse, GetMhClearsOnlyWhenAskedAndAnyButtonCounts) {
   EXPECT_FLOAT_EQ(m.speedX, 10 - 512);
   m.Release(2);
   EXPECT_EQ(m.GetMb(), 0);
+}
+
+// The game draws its own pointer; left at the window's edge it stayed drawn there after the
+// mouse had gone.
+TEST(Mouse, APointerThatLeftTheWindowIsNotDrawnUntilItMovesInside) {
+  HeadlessGame h;
+  Pixmap dot;
+  dot.w = dot.h = 2;
+  dot.rgba.assign(16, 255);
+  TMousePointer& m = h.game().Mouse;
+  m.SetImage(TGameImage::CreateFromImage(PictureFromPixmap(dot, 0, "dot"), "POINTER", 0), 0, 0, 1);
+  const auto drawn = [&] {
+    h.draws.clear();
+    m.Draw();
+    return h.draws.size();
+  };
+  m.MoveTo(1020, 300);
+  EXPECT_EQ(drawn(), 1u);
+  m.Leave();
+  EXPECT_EQ(drawn(), 0u);
+  m.MoveTo(1000, 300);
+  EXPECT_EQ(drawn(), 1u);
 }

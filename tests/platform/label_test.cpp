@@ -1,7 +1,10 @@
 // Labels: line breaks and word wrap in the font's metrics, vertical centring, shadows, alphas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/label.h"
+#include "platform/word_wrap.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -36,6 +39,27 @@ TEST_F(LabelTest, LineBreaksAndWordWrap) {
     EXPECT_EQ(label->Lines, c.lines) << c.text;
     EXPECT_EQ(label->NumberOfLines, static_cast<int>(c.lines.size()));
   }
+}
+
+// The error box once split only at line feeds, so a long path ran out of its 600 pixels.
+TEST_F(LabelTest, WrappingThatBreaksWordsKeepsEveryLineInsideTheWidth) {
+  const std::string path = "/home/holly/.local/share/Quillmoor/Glimmerdeck/data/levels/12-3.xml";
+  const int width = Font()->TextWidth("/home/holly/.local/share/");
+  const std::vector<std::string> lines = WrapBreakingWords({"Can not load level file: " + path, "second"}, width, Font());
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(Font()->TextWidth(line), width) << line;
+    EXPECT_FALSE(line.empty());
+    if (line != "second") joined += (joined.empty() || joined.back() == '/' ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, "Can not load level file: " + path) << "nothing lost, paths broken after a separator";
+  EXPECT_EQ(lines.back(), "second");
+  EXPECT_EQ(lines[lines.size() - 2].back(), 'l') << "the path's last piece ends the first paragraph";
+  EXPECT_GE(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.back() == '/'; }), 2);
+
+  // A word without separators narrower than one character still makes progress.
+  EXPECT_EQ(WrapBreakingWords({"\xC3\xA9\xC3\xA9"}, 1, Font()), (std::vector<std::string>{"\xC3\xA9", "\xC3\xA9"}));
+  EXPECT_EQ(WrapBreakingWords({"as it is"}, 0, Font()), std::vector<std::string>{"as it is"});
 }
 
 TEST_F(LabelTest, DrawPlacesLinesAtTheGapCentredVerticallyWithTheShadowFirst) {

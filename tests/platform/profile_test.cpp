@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <tuple>
 
 #include "platform/errors.h"
@@ -304,6 +307,51 @@ TEST_F(Profiles, AFailedSaveIsFatalAndLeavesTheOldFileWhole) {
   EXPECT_THROW(TProfile::Create("Dir")->Save(), FatalErrorSeen);
   EXPECT_EQ(FileBytes(PathOf("Dir") + "/inside"), "kept");
   EXPECT_EQ(Folder(), (std::vector<std::string>{"Bob.dat", "Dir.dat"}));  // no temporary left behind
+}
+
+// A save killed at any moment leaves the old file or the new one, whole; the temporary it may
+// leave behind is cleared at the next start. The moments come from a fixed seed.
+TEST_F(Profiles, AKilledSaveLeavesAWholeFileAndTheNextStartClearsItsTemporary) {
+  auto expected = WithHooks("Expected");
+  FillKnown(*expected);
+  expected->Score = 999;
+  block = {42, 6, 0.75f};
+  expected->Save();
+  const std::string newer = FileBytes(PathOf("Expected"));
+  ASSERT_TRUE(DeleteFile(PathOf("Expected")));
+
+  auto p = WithHooks("Kit");
+  FillKnown(*p);
+  block = {5, 6, 0.75f};
+  p->Save();
+  const std::string older = KnownFile();
+  ASSERT_EQ(FileBytes(PathOf("Kit")), older);
+
+  std::mt19937 moments(20261227);
+  std::uniform_int_distribution<int> micros(100, 4000);
+  for (int run = 0; run < 6; ++run) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      p->Score = 999;
+      block = {42, 6, 0.75f};
+      try {
+        for (;;) p->Save();
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    usleep(static_cast<useconds_t>(micros(moments)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string now = FileBytes(PathOf("Kit"));
+    EXPECT_TRUE(now == older || now == newer) << "run " << run << ": " << now.size() << " bytes";
+  }
+
+  ASSERT_TRUE(WriteFileAtomic(Game.ProfilePath + "Kit.dat.tmpZZZZZZ", "half a save"));  // one left for certain
+  Game.SetSubPathWrapper("Quillmoor/Glimmerdeck");
+  EXPECT_EQ(Folder(), std::vector<std::string>{"Kit.dat"});
 }
 
 TEST_F(Profiles, ANameThatWouldLeaveTheFolderIsNeverUsedAsAPath) {

@@ -145,3 +145,35 @@ TEST_F(GoodExit, OrderlyQuitOrUnchangedSettingsKeepTheFile) {
   EXPECT_FALSE(Check());
   EXPECT_FALSE(folder.Exists("shared/GoodExit.dat"));
 }
+
+TEST(Settings, RoundTripKeepsEveryValueBeyondAscii) {
+  TempFolder tmp;
+  TSettings s;
+  s.ProfileName = "Ren\xC3\xA9" "e \xE2\x9D\x84";  // é and a snowflake
+  s.Set("Greeting", "\xC2\xA3" "5 \xF0\x9F\x8E\x84");
+  ASSERT_TRUE(s.Save(tmp / "settings.ini"));
+  TSettings again;
+  ASSERT_TRUE(again.Load(tmp / "settings.ini"));
+  EXPECT_EQ(again.ProfileName, s.ProfileName);
+  EXPECT_EQ(again.Get("greeting"), s.Get("Greeting"));
+  ASSERT_TRUE(again.Save(tmp / "settings.ini"));  // and again: nothing drifts
+  TSettings third;
+  ASSERT_TRUE(third.Load(tmp / "settings.ini"));
+  EXPECT_EQ(third.ProfileName, s.ProfileName);
+}
+
+TEST(Settings, ManyUnknownKeysAreAllKeptAndFound) {
+  TempFolder tmp;
+  std::string text = "[Game]\r\n";
+  for (int i = 0; i < 20000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i * 7) + "\r\n";
+  text += "key5=again\r\n";  // a repeated key, in another case, replaces the first
+  tmp.Write("settings.ini", text);
+  TSettings s;
+  ASSERT_TRUE(s.Load(tmp / "settings.ini"));
+  EXPECT_EQ(s.Get("KEY19999"), "139993");
+  EXPECT_EQ(s.Get("Key5"), "again");
+  ASSERT_TRUE(s.Save(tmp / "settings.ini"));
+  const std::string saved = tmp.Read("settings.ini");
+  EXPECT_NE(saved.find("\r\nKey5=again\r\nKey6=42\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("key5="), std::string::npos);
+}

@@ -47,7 +47,7 @@ TEST_F(ToolTipTest, DrawnAboveThePointerWithItsTextsAtTheirOffsets) {
   PointAt(500, 400);
   tip->Draw();
   ASSERT_EQ(DrawsOf("tip").size(), 1u);
-  const DrawRecord& bg = DrawsOf("tip")[0];
+  const DrawRecord bg = DrawsOf("tip")[0];  // a copy: DrawsOf returns a temporary
   EXPECT_FLOAT_EQ(bg.x, 400);
   EXPECT_FLOAT_EQ(bg.y, 400 + 170 - 100);
   EXPECT_FLOAT_EQ(bg.alpha, 0.9f);

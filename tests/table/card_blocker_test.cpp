@@ -107,6 +107,25 @@ TEST_F(Blocker, ThePlayersRemovalBurstsIntoARingAndTheItemsPieceOnce) {
   }
 }
 
+// Only the snowdrift stands on its base (its handle at the bottom), so only its burst is raised
+// by half its height to come from its middle.
+TEST_F(Blocker, TheBurstComesFromTheMiddleOfTheSprite) {
+  const std::pair<int, float> cases[] = {{TCardBlocker::BLOCKER1, 400 - 20}, {TCardBlocker::BLOCKER4, 400},
+                                         {TCardBlocker::BLOCKER2, 400}};
+  for (const auto& [kind, middle] : cases) {
+    SCOPED_TRACE(kind);
+    const BlockerPtr b = Make(kind);
+    Settle(*b);
+    b->Update();
+    particles.Clear();  // the icing's landing pieces
+    b->state = TCardBlocker::REMOVE;
+    b->playerRemoved = 1;
+    b->Update();
+    ASSERT_GT(particles.Count(), 0);
+    for (const ParticlePtr& p : particles) EXPECT_FLOAT_EQ(p->y, middle);
+  }
+}
+
 TEST_F(Blocker, OneTakenOffBeforeItsEntryStillFadesAway) {
   screen_.IntroAnim = TAnimation::Create(1000);
   screen_.IntroAnim->AddPhase(500);

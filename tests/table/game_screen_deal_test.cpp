@@ -120,18 +120,17 @@ TEST_F(Deal, AMenuFileWithoutFinishIsADataErrorThatSaysSo) {
   }
 }
 
-TEST_F(Deal, ATableWithNoCardsSharesNothingOutAndStillRuns) {
+// An empty table used to deal and then win a "Perfect!" round at once.
+TEST_F(Deal, ATableWithNoCardsIsAnErrorNamingItsFile) {
   OverlayData({{"levels/1-5.xml", "<level><deck/><cards/></level>"}});
-  Enter(1, 5, 1);
+  std::string error;
+  try {
+    Enter(1, 5, 1);
+  } catch (const RunTimeError& e) {
+    error = e.what();
+  }
+  EXPECT_TRUE(EndsWith(error, "/levels/1-5.xml (it holds no cards)")) << error;
   EXPECT_EQ(level().gameCardPile->cards.Count(), 0);
-  EXPECT_EQ(screen().barAmount, 0.0f);
-  h.Ticks(600);
-  EXPECT_EQ(screen().playGame, 1);
-  // The first card is turned over; the deck may also hold the deal's special cards.
-  const int left = level().deck->cards.Count();
-  EXPECT_EQ(level().discardPile->cards.Count(), 1);
-  ClickTick(level().deck->cards.Last()->x, level().deck->cards.Last()->y);
-  EXPECT_EQ(level().deck->cards.Count(), left) << "no table card: the deck is not drawn";
 }
 
 TEST_F(Deal, FreePlayLayouts) {

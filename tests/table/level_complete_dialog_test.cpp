@@ -8,6 +8,8 @@
 
 #include "core/game_text.h"
 #include "core/layout.h"
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "frontend/store_screen.h"
 #include "level_complete_fixture.h"
 #include "platform/game.h"
@@ -58,8 +60,9 @@ TEST_F(LevelCompleteTest, ShowsTheRoundsFiguresAfterTheirLabels) {
     EXPECT_EQ(valueLabel->Text, value) << figure;
     EXPECT_EQ(valueLabel->X, label->X) << figure << ": the value starts where its label ends";
     EXPECT_FALSE(label->Shadow.has_value()) << figure;
+    const std::string& text = value;  // clang before 16 cannot capture a structured binding
     const bool drawn = std::any_of(h.draws.begin(), h.draws.end(),
-                                   [&](const DrawRecord& r) { return r.op == "text" && r.text == value; });
+                                   [&](const DrawRecord& r) { return r.op == "text" && r.text == text; });
     EXPECT_TRUE(drawn) << figure;
   }
 }
@@ -382,6 +385,35 @@ TEST_F(LevelCompleteTest, TheFinishedGameIsWrittenWhole) {
     if (pass == 0) screen().Kill();
   }
   EXPECT_EQ(save().levelScore, 0) << "the finished level's running values were reset at the kill";
+}
+
+}  // namespace
+
+namespace {
+
+// The notices of achievements unlocked with the result up stack from the screen's foot; the
+// lowest covered the dialog's Continue. The panel of a notice lies 72 to 202 pixels below its y
+// (its medal's ribbon first) and reaches 567 pixels right of its x.
+TEST_F(LevelCompleteTest, AchievementNoticesLeaveTheDialogsButtonsClear) {
+  TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
+  TAchievement::list.reset();
+  TAchievementPopup::list.reset();
+  save().achievementsLocked[6] = save().achievementsLocked[7] = 1;
+  TAchievement::Create(6, "GET", 0, "KEYS", "ACH_0_TITLE", "ACH_0_TEXT");
+  TAchievement::Create(7, "GET", 0, "POTIONS", "ACH_1_TITLE", "ACH_1_TEXT");
+  TAchievement::ManageAll();
+  ASSERT_TRUE(TAchievementPopup::list);
+  ASSERT_EQ(TAchievementPopup::list->Count(), 2);
+  for (const auto& notice : *TAchievementPopup::list) {
+    const float left = 0, right = notice->ex + 567, top = notice->y + 72, bottom = notice->y + 202;
+    for (const ButtonPtr& b : d.Menu->Buttons) {
+      const float bx = b->x + d.OffsetX, by = b->y + d.OffsetY;
+      const bool apart = bx >= right || bx + b->width <= left || by >= bottom || by + b->height <= top;
+      EXPECT_TRUE(apart) << b->name << " under the notice at y " << notice->y;
+    }
+  }
+  TAchievement::list.reset();
+  TAchievementPopup::list.reset();
 }
 
 }  // namespace

@@ -243,15 +243,45 @@ TEST_F(Levels, TheReaderTakesAnyRootCaseAndSlotNameButOnlyExactChildren) {
   EXPECT_EQ(level->deck->cards.Count(), 50);
 }
 
-TEST_F(Levels, AWrongRootIsFatalOnlyWhileTheGameScreenIsCurrent) {
+// Dealing nothing made an empty table that won a "Perfect!" round at once, so a layout with the
+// wrong root or without cards is an error naming its file, whichever screen is current.
+TEST_F(Levels, AWrongRootOrNoCardsIsAnErrorNamingTheFileOnEveryScreen) {
+  const std::string folder = h.home() + "/data/levels/";
   Write("notalevel", Layout(Slots(3), "layout"));
-  const auto log = DebugLogLinesOf([&] { level->LoadLevel("notalevel"); });
-  EXPECT_NE(std::find(log.begin(), log.end(), "Not a level file!"), log.end());
-  EXPECT_EQ(level->gameCardPile->cards.Count(), 0);
-  EXPECT_EQ(level->deck->cards.Count(), 52);
-  Game.CurrentTScreen = &screen;
-  EXPECT_EQ(ErrorOf([&] { level->LoadLevel("notalevel"); }), "Not a level file!");
+  Write("nocards", Layout(""));
+  Write("nocardsatall", "<level><deck/></level>");
+  for (TScreen* current : {static_cast<TScreen*>(nullptr), static_cast<TScreen*>(&screen)}) {
+    Game.CurrentTScreen = current;
+    EXPECT_EQ(ErrorOf([&] { level->LoadLevel("notalevel"); }), "Not a level file: " + folder + "notalevel.xml");
+    EXPECT_EQ(ErrorOf([&] { level->LoadLevel("nocards"); }),
+              "Can not load level file: " + folder + "nocards.xml (it holds no cards)");
+    EXPECT_EQ(ErrorOf([&] { level->LoadLevel("nocardsatall"); }),
+              "Can not load level file: " + folder + "nocardsatall.xml (it holds no cards)");
+    EXPECT_EQ(level->gameCardPile->cards.Count(), 0);
+  }
   Game.CurrentTScreen = nullptr;
+}
+
+TEST_F(Levels, ASlotOffTheTableIsRefusedBeforeAnythingIsDealt) {
+  const std::string folder = h.home() + "/data/levels/";
+  const std::pair<const char*, const char*> cases[] = {
+      {"x='nan' y='200'", "a card at nan, 200 angle 0 lies off the table"},
+      {"x='300' y='inf'", "a card at 300, inf angle 0 lies off the table"},
+      {"x='-inf' y='200'", "a card at -inf, 200 angle 0 lies off the table"},
+      {"x='300' y='200' angle='nan'", "a card at 300, 200 angle nan lies off the table"},
+      {"x='1e9' y='200'", "a card at 1e+09, 200 angle 0 lies off the table"},
+      {"x='300' y='-2000'", "a card at 300, -2000 angle 0 lies off the table"},
+  };
+  for (const auto& [attributes, message] : cases) {
+    Write("bad", Layout(Slots(2) + "<card " + std::string(attributes) + "/>"));
+    EXPECT_EQ(ErrorOf([&] { level->LoadLevel("bad"); }),
+              "Can not load level file: " + folder + "bad.xml (" + message + ")")
+        << attributes;
+    EXPECT_EQ(level->gameCardPile->cards.Count(), 0) << attributes;
+  }
+  Write("edges", Layout("<card x='-40' y='-60'/><card x='1195' y='800' angle='-30'/>"));  // just over the edges
+  level->LoadLevel("edges");
+  EXPECT_EQ(level->gameCardPile->cards.Count(), 2);
 }
 
 TEST_F(Levels, AMissingLayoutFallsBackToFivePeaksAndAMissingFallbackIsAnError) {

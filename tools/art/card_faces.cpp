@@ -60,6 +60,13 @@ void pips(cairo_t* cr, Suit suit, int value, double size, Rgb colour) {
   }
 }
 
+// The bar under a 6 or a 9, so one seen turned or half covered is not read as the other.
+void rank_underline(cairo_t* cr, double cx, double y, double width, double thickness, Rgb colour) {
+  cairo_rectangle(cr, cx - width / 2, y - thickness / 2, width, thickness);
+  set_colour(cr, colour);
+  cairo_fill(cr);
+}
+
 // Rank and small pip in the top-left corner, and again turned in the bottom-right one.
 void corner_index(cairo_t* cr, Suit suit, int value, double rank_h, double pip_h) {
   const Rgb colour = ink_of(suit);
@@ -78,6 +85,7 @@ void corner_index(cairo_t* cr, Suit suit, int value, double rank_h, double pip_h
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
+    if (value == 6 || value == 9) rank_underline(cr, cx, 5 + rank_h + 1.6, 9, 1.3, colour);
     suit_pip(cr, suit, cx, 9 + rank_h + pip_h / 2, pip_h, colour);
     cairo_restore(cr);
   }
@@ -270,6 +278,7 @@ void jumbo_face(Canvas& card, Suit suit, int value) {
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
   cairo_restore(cr);
+  if (value == 6 || value == 9) rank_underline(cr, 49, 81, 22, 2.6, colour);
   suit_pip(cr, suit, 48, 101, 30, colour);
 }
 

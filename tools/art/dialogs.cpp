@@ -36,7 +36,8 @@ void dialog(Output& out, const DialogPicture& d) {
   if (d.well) {
     cairo_t* cr = pic.cr();
     const double in = 44;
-    rounded_rect(cr, in, in + 40, d.w - 2 * in, d.h - 2 * in - 70, 14);
+    // Below the well a row of buttons fits inside the box.
+    rounded_rect(cr, in, in + 40, d.w - 2 * in, d.h - 2 * in - 110, 14);
     set_colour(cr, pal::night, 0.55);
     cairo_fill_preserve(cr);
     set_colour(cr, pal::gold, 0.35);
@@ -54,7 +55,7 @@ const DialogPicture kDialogs[] = {
     {"gui/dialogObjectives.png", 460, 360, true, false},
     {"gui/dialogSmall.png", 480, 220, false, false},
     {"gui/levelcomplete.png", 780, 700, true, false, true},
-    {"gui/playerman.png", 600, 560, true, true},
+    {"gui/playerman.png", 600, 620, true, true},
     {"gui/playernew.png", 620, 520, true, false},
     {"gui/minidialog.png", 560, 480, true, false},
     {"gui/options.png", 900, 700, true, false},

@@ -241,7 +241,8 @@ void deck_counter(Output& out) {
 
 // A plaque behind the score and multiplier labels.
 void score_panel(Output& out) {
-  Canvas pic(300, 96);
+  // Tall enough for both lines below the icicles, which hang 29 pixels from the picture's top.
+  Canvas pic(300, 110);
   PanelStyle style;
   style.radius = 16;
   style.alpha = 0.85;

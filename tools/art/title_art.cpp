@@ -86,8 +86,14 @@ void logo(Output& out) {
   Canvas pic(440, 230);
   cairo_t* cr = pic.cr();
   const double cx = 220;
-  radial_source(cr, cx, 120, 20, 200, {{0, pal::gold_light, 0.45}, {1, pal::gold_light, 0}});
+  // The glow is an ellipse that has faded out before the picture's edges; a round one was cut
+  // off at the top and bottom, a hard-edged band across the aurora.
+  cairo_save(cr);
+  cairo_translate(cr, cx, 118);
+  cairo_scale(cr, 1, 0.52);
+  radial_source(cr, 0, 0, 20, 212, {{0, pal::gold_light, 0.45}, {1, pal::gold_light, 0}});
   cairo_paint(cr);
+  cairo_restore(cr);
   soft_shadow(
       pic, [&](cairo_t* c) { rounded_rect(c, cx - 110, 70, 220, 150, 12); }, 0, 6, 14, 0.6);
   lay_card(cr, Suit::Diamonds, 12, cx - 72, 140, -22);
@@ -120,7 +126,8 @@ void welcome_strip(Output& out) {
 }
 
 void mode_tooltip(Output& out) {
-  Canvas pic(720, 110);
+  // Wide enough for the longest mode description in the button font.
+  Canvas pic(820, 110);
   PanelStyle style;
   style.radius = 16;
   style.rim_width = 2.5;
