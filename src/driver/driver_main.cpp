@@ -21,6 +21,7 @@
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "minigames/minigame_script.h"
 #include "table/table_script.h"
 
 namespace {
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterFrontEndScript();
+      RegisterMiniGameScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   add_button_art(jobs);
   add_map_marker_art(jobs);
   add_map_strip_art(jobs);
+  add_minigame_art(jobs);
 
   Output output(argv[1]);
   std::atomic<size_t> next{0};
