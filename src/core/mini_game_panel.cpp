@@ -31,7 +31,5 @@ std::string MiniGameNameOfSuit(const std::string& suit) {
 int ShowMiniGameOfCard(const std::string& suit) {
   if (!Session.Player.SaveData.allowMinigames) return 0;
   TMiniGamePanel* panel = FindMiniGamePanel(MiniGameNameOfSuit(suit));
-  if (!panel) return 0;
-  panel->Show(1);
-  return 1;
+  return panel ? panel->Show(1) : 0;
 }

@@ -7,7 +7,7 @@
 class TMiniGamePanel {
  public:
   virtual ~TMiniGamePanel() = default;
-  // Opens the mini-game over the table (the argument is not read).
+  // Opens the mini-game over the table (the argument is not read); 1 when it opened.
   virtual int Show(int how) = 0;
 };
 
@@ -20,5 +20,5 @@ void ForgetMiniGamePanels();
 std::string MiniGameNameOfSuit(const std::string& suit);
 // Shows the mini-game of a mini-game card taken off the discard pile, unless the player has
 // switched mini-games off (a card dealt before the option changed opens nothing). 1 when one
-// was shown.
+// opened.
 int ShowMiniGameOfCard(const std::string& suit);

@@ -39,6 +39,9 @@ void TMiniGameScreen::Load() {
   FadeIn = TAnimation::Create(kFadeMs);
   FadeOut = TAnimation::Create(kFadeMs);
   Active = 0;
+  // A table left while a mini-game was up must not bring back its pop-up or clock.
+  tutorialDialog = nullptr;
+  clock = nullptr;
   MParticles = std::make_shared<TParticleList>();
   IntroAnim = TAnimation::Create(kIntroMs);
   OutroAnim = TAnimation::Create(kOutroMs, 1);
