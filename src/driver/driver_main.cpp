@@ -23,6 +23,7 @@
 #include "platform/timing.h"
 #include "minigames/minigame_script.h"
 #include "table/table_script.h"
+#include "table/specials_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   try {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
+      RegisterSpecialsScript();
       RegisterFrontEndScript();
       RegisterMiniGameScript();
       ScriptDriver driver;

@@ -65,6 +65,22 @@ bool TxmlNode::hasAttribute(const std::string& name) const {
   return node_ && xmlHasProp(AsNode(node_), AsXmlChar(name)) != nullptr;
 }
 
+std::vector<std::string> TxmlNode::getAttributeNames() const {
+  std::vector<std::string> names;
+  if (!node_) return names;
+  for (xmlAttr* a = AsNode(node_)->properties; a; a = a->next) names.emplace_back(reinterpret_cast<const char*>(a->name));
+  return names;
+}
+
+std::vector<std::string> TxmlNode::getComments() const {
+  std::vector<std::string> comments;
+  if (!node_) return comments;
+  for (xmlNode* child = AsNode(node_)->children; child; child = child->next) {
+    if (child->type == XML_COMMENT_NODE) comments.push_back(TakeString(xmlNodeGetContent(child)));
+  }
+  return comments;
+}
+
 std::string TxmlNode::getContent() const { return node_ ? TakeString(xmlNodeGetContent(AsNode(node_))) : ""; }
 
 void TxmlNode::setAttribute(const std::string& name, const std::string& value) {

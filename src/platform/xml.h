@@ -15,6 +15,10 @@ class TxmlNode {
   // The attribute's text; "" when absent. Names match exactly.
   std::string getAttribute(const std::string& name) const;
   bool hasAttribute(const std::string& name) const;
+  // Every attribute's name in document order, for readers that refuse unknown ones.
+  std::vector<std::string> getAttributeNames() const;
+  // The comments directly inside the element, in order.
+  std::vector<std::string> getComments() const;
   // All text inside the element and its descendants, entities resolved, untrimmed.
   std::string getContent() const;
   void setAttribute(const std::string& name, const std::string& value);

@@ -11,8 +11,11 @@
 // blockers (game_screen_blockers.cpp), sparkle trails (game_screen_trails.cpp), the round's
 // end (game_screen_round_end.cpp, game_screen_end_effects.cpp), the level-complete dialog
 // and the move on (game_screen_level_complete.cpp), achievements
-// (game_screen_achievements.cpp), and the calls into the parts of the game that are not built
-// yet (game_screen_pending.cpp).
+// (game_screen_achievements.cpp), special cards in the deck (game_screen_specials.cpp) and
+// leaving the discard pile (game_screen_leaving_specials.cpp), wild-card tokens
+// (game_screen_tokens.cpp), the power-up bar (game_screen_inventory.cpp), undo
+// (game_screen_undo.cpp), and the calls into the parts of the game that are not built yet
+// (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
@@ -42,6 +45,7 @@ class TLevelCompleteDialog;
 class TStoryDialog;
 class TAchievementDialog;
 class TWildCard;
+class TSlot;
 class TSnowList;
 
 class TGameScreen : public TScreen {
@@ -74,6 +78,10 @@ class TGameScreen : public TScreen {
   int LoadMiniGames();
   int LoadCards();
   int AddItemsToDeck();
+  // Store items' cards for the deck: one playable on a free table card, on top; count random
+  // ordinary cards flying in (kind and delay are not used).
+  int AddFirstUsableCard();
+  int AddCardsToDeck(int count, int kind, int delay);
   int CreateAnimations();
   int SetCardPoints();
   int IncreaseSlotPower(float x, float y);
@@ -109,6 +117,8 @@ class TGameScreen : public TScreen {
   int SetGlow(TCard& card);
   int ResetGlow(TCard& card);
   virtual int IsMiniGameCard(const std::string& suit);
+  // "wild", "pick", "money" or a mini-game card.
+  bool IsSpecialSuit(const std::string& suit);
   int ValidCard(const CardPtr& card, const CardPtr& top);
   int CheckKingAce(const CardPtr& card, const CardPtr& top);
 
@@ -123,6 +133,10 @@ class TGameScreen : public TScreen {
   virtual int CreateMovingSpecialCardParticles(float x, float y, const ImagePtr& image, float rotation, int pos);
   // The rebuilt tray's token at that place starts below the screen and rises into it.
   virtual void RaiseWildCardToken(int slot);
+  // The tray laid out afresh from the save data, every token rising from below the screen.
+  void RaiseWildCardTokens();
+  // The undo button was used: the discard pile's top card goes back where it came from.
+  virtual int ManageUndo(TSlot& slot);
 
   // The round's end (game_screen_round_end.cpp, game_screen_end_effects.cpp): the end effects,
   // the level-complete dialog's start, and where the player goes once it has closed.
@@ -337,11 +351,25 @@ class TGameScreen : public TScreen {
   void DrawSnow();
   int CheckScatter();
   int RevealCards();
+  // The mini-game a mini-game card opens when it leaves the discard pile.
+  void ShowMiniGameOf(const std::string& suit);
+
+  // Special cards in the deal (game_screen_specials.cpp) and leaving the discard pile
+  // (game_screen_leaving_specials.cpp).
+  void PutSpecialCard(const std::string& suit, const std::string& face);
+  // The special cards that are taken off the discard pile: all but "pick".
+  bool LeavesDiscardPile(const TCard& card);
+  int RemoveTheDiscardCard();
+  // The wild-card tokens (game_screen_tokens.cpp).
   int ManageWildCards();
+  void ManageWildCard(const std::shared_ptr<TWildCard>& token);
+  // The card a token becomes on the discard pile.
+  void PlayWildCardToken(const TWildCard& token);
   void UpdateWildCardTokens();
+  // Every token falls off the screen while the round's end plays.
   void DropWildCardTokens();
   void DrawWildCardTokens();
-  int RemoveTheDiscardCard();
+  // The power-up bar (game_screen_inventory.cpp).
   void HideSlots();
   void FadeSlotsOut();
   void FadeSlotsIn();

@@ -76,6 +76,7 @@ void TGameScreen::VisitTable(int hit) {
 void TGameScreen::PlayCard(const CardPtr& card, const CardPtr& top) {
   TGameCardPile& table = *level->gameCardPile;
   TDiscardPile& discard = *level->discardPile;
+  const int scoreBefore = Player.roundScore;
   table.SetMove(1);
   if (miniGameMode == 0 && !isTutOrObjShowing()) ShowTutorial(12, "", "");
   table.PullACard(card);
@@ -102,6 +103,7 @@ void TGameScreen::PlayCard(const CardPtr& card, const CardPtr& top) {
   barMovement += barAmount;
   PlayAtPitch(cardSound, RandomFloat(0.75, 1.25));
   if (miniGameMode == 0) CountRun();
+  card->scoredPoints = Player.roundScore - scoreBefore;
 }
 
 void TGameScreen::PlayUnblockerCard(const CardPtr& card) {

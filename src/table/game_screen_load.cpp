@@ -79,7 +79,7 @@ void TGameScreen::Load() {
   LoadSounds();
   LoadAchievements();
   if (miniGameMode == 0) {
-    DropWildCardTokens();
+    RaiseWildCardTokens();
     AddItemsToDeck();
     ApplyStoreItems();
   }

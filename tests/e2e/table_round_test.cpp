@@ -30,8 +30,12 @@ TEST(TableRound, AFixedSeedDealIsPlayedCardByCardThroughTheDriver) {
   EXPECT_TRUE(table.at("lastPlayed").is_null()) << "the first discard comes from the deck";
   EXPECT_EQ(table.at("multiplier"), 1);
   EXPECT_EQ(table.at("heldItem"), 0);
-  const int dealt = static_cast<int>(table.at("piles").at("table").size());
-  EXPECT_EQ(dealt + table.at("deckCount").get<int>() + table.at("discardCount").get<int>(), 52);
+  // The 52 playing cards, whatever special cards the deal mixed into the deck.
+  int playing = 0;
+  for (const char* pile : {"deck", "table", "discard"})
+    for (const Json& card : table.at("piles").at(pile))
+      for (const char* suit : {"clubs", "diamonds", "hearts", "spades"}) playing += card.at("suit") == suit;
+  EXPECT_EQ(playing, 52);
 
   int plays = 0, draws = 0;
   for (int step = 0; step < 60 && plays < 5; ++step) {

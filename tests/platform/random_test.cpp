@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -115,4 +117,19 @@ TEST(Random, GeneratorsAreIndependent) {
     interleaved.push_back(RandomInt(0, 1000000));
   }
   EXPECT_EQ(interleaved, engine);
+}
+
+TEST(ClockSeed, LaunchesAMomentApartDealDifferently) {
+  auto firstDraws = [] {
+    SeedRandomFromClock();
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(RandomInt(0, 1 << 30));
+    draws.push_back(CRand());
+    return draws;
+  };
+  const std::vector<int> one = firstDraws();
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  EXPECT_NE(firstDraws(), one);
+  SeedEngineRandom(1);
+  SeedCRandom(1);
 }

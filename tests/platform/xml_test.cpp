@@ -52,6 +52,19 @@ TEST(Xml, ElementsAttributesAndContent) {
   EXPECT_EQ(root.getChildren()[0].getAttribute("added"), "yes");
 }
 
+TEST(Xml, AttributeNamesAndCommentsInDocumentOrder) {
+  TxmlDoc doc;
+  ASSERT_TRUE(doc.parseMemory("<level><!-- shape: arch --><deck/><!--two--><cards><card y=\"1\" x=\"2\" z=\"3\"/>"
+                              "<!-- inside a child --></cards></level>"));
+  const TxmlNode root = doc.getRootElement();
+  EXPECT_EQ(root.getComments(), (std::vector<std::string>{" shape: arch ", "two"}));
+  const TxmlNode card = root.getChildren()[1].getChildren()[0];
+  EXPECT_EQ(card.getAttributeNames(), (std::vector<std::string>{"y", "x", "z"}));
+  EXPECT_TRUE(card.getComments().empty());
+  EXPECT_TRUE(TxmlNode().getAttributeNames().empty());
+  EXPECT_TRUE(TxmlNode().getComments().empty());
+}
+
 TEST(Xml, InvalidNodesAnswerEmpty) {
   TxmlNode none;
   EXPECT_FALSE(none.Valid());

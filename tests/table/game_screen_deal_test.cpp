@@ -127,8 +127,11 @@ TEST_F(Deal, ATableWithNoCardsSharesNothingOutAndStillRuns) {
   EXPECT_EQ(screen().barAmount, 0.0f);
   h.Ticks(600);
   EXPECT_EQ(screen().playGame, 1);
+  // The first card is turned over; the deck may also hold the deal's special cards.
+  const int left = level().deck->cards.Count();
+  EXPECT_EQ(level().discardPile->cards.Count(), 1);
   ClickTick(level().deck->cards.Last()->x, level().deck->cards.Last()->y);
-  EXPECT_EQ(level().deck->cards.Count(), 51) << "no table card: the deck is not drawn";
+  EXPECT_EQ(level().deck->cards.Count(), left) << "no table card: the deck is not drawn";
 }
 
 TEST_F(Deal, FreePlayLayouts) {

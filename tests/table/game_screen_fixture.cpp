@@ -5,6 +5,7 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
+#include "core/program_globals.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
@@ -47,6 +48,8 @@ GameScreenTest::GameScreenTest() {
   SoundBankPtr = &sounds;
   ParticlesPtr = &particles;
   StartedFlag = 1;
+  // The start-up names the suits; without them the deck would be dealt empty.
+  SuitNames = {"clubs", "diamonds", "hearts", "spades"};
   CreatedProfileHook = CreateProfileExtra;
   DefaultMidHandle = 1;
   BootGameData();

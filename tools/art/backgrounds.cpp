@@ -44,30 +44,30 @@ Rgb snow_at(const Sky& sky, double depth) {
   return mix(mix(sky.middle, sky.horizon, 0.5), pal::frost, light * (0.55 + 0.45 * depth));
 }
 
-void far_range(cairo_t* cr, Rng& rng, const Sky& sky, double base, double height) {
+void far_range(cairo_t* cr, SeededRandom& rng, const Sky& sky, double base, double height) {
   mountains(cr, jagged_ridge(rng, base, height), mix(mix(sky.middle, sky.horizon, 0.3), pal::midnight, 0.3),
             base - height * 0.4);
 }
 
-void village_row(cairo_t* cr, Rng& rng, const Ridge& ridge, double x0, double x1, double scale) {
+void village_row(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double scale) {
   const Rgb walls[] = {hex(0x9A3A34), hex(0x5E7A5A), hex(0xC8A878), hex(0x6A5A8A), hex(0xA8643A)};
   for (double x = x0; x < x1;) {
-    const double w = rng.range(70, 110) * scale, h = rng.range(48, 70) * scale;
-    house(cr, rng, x, ridge.at(x + w / 2) + 6 * scale, w, h, walls[rng.pick(0, 4)]);
-    x += w + rng.range(24, 70) * scale;
+    const double w = rng.Range(70, 110) * scale, h = rng.Range(48, 70) * scale;
+    house(cr, rng, x, ridge.at(x + w / 2) + 6 * scale, w, h, walls[rng.Int(0, 4)]);
+    x += w + rng.Range(24, 70) * scale;
   }
 }
 
 void outdoor(Output& out, const Outdoor& o) {
   Canvas scene(kSceneW, kSceneH);
   cairo_t* cr = scene.cr();
-  Rng rng("background" + std::to_string(o.level));
+  SeededRandom rng("background" + std::to_string(o.level));
   const Sky& sky = *o.sky;
   paint_sky(cr, sky, 520);
   if (night_sky(o.sky) || o.land == Land::Aurora) star_field(cr, rng, 420, 260);
   else star_field(cr, rng, 260, 60);
-  if (o.land == Land::Aurora || o.sky == &kPolar) aurora(cr, rng, 200, rng.chance(0.5) ? hex(0x6EF0B0) : hex(0x8AD8F0));
-  if (o.moon) moon(cr, rng.chance(0.5) ? rng.range(120, 300) : rng.range(1060, 1240), rng.range(90, 150), 34);
+  if (o.land == Land::Aurora || o.sky == &kPolar) aurora(cr, rng, 200, rng.Chance(0.5) ? hex(0x6EF0B0) : hex(0x8AD8F0));
+  if (o.moon) moon(cr, rng.Chance(0.5) ? rng.Range(120, 300) : rng.Range(1060, 1240), rng.Range(90, 150), 34);
 
   switch (o.land) {
     case Land::Valley:
@@ -117,7 +117,7 @@ void outdoor(Output& out, const Outdoor& o) {
 // Every room has the same oak floor; each adds its own wall and furniture at the sides.
 const Rgb kOak = hex(0x6A4028);
 
-void kitchen(Canvas& scene, Rng& rng) {
+void kitchen(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   tiled_wall(cr, 0, 640, hex(0x5E7F86), hex(0x3A5358), 48);
   wooden_floor(cr, 640, kOak);
@@ -132,7 +132,7 @@ void kitchen(Canvas& scene, Rng& rng) {
   light_garland(cr, rng, 0, kSceneW, 4, 40);
 }
 
-void hearth(Canvas& scene, Rng& rng) {
+void hearth(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 520, hex(0x6E2430), hex(0x7C2C38), 36);
   wainscot(cr, 520, 660, hex(0x5A3822));
@@ -145,7 +145,7 @@ void hearth(Canvas& scene, Rng& rng) {
   light_garland(cr, rng, 0, kSceneW, 0, 34);
 }
 
-void bakery(Canvas& scene, Rng& rng) {
+void bakery(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   plank_wall(cr, 0, 660, hex(0x9A6A44), 56);
   wooden_floor(cr, 660, kOak);
@@ -162,7 +162,7 @@ void bakery(Canvas& scene, Rng& rng) {
   light_garland(cr, rng, 0, kSceneW, 0, 30);
 }
 
-void parlour(Canvas& scene, Rng& rng) {
+void parlour(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 540, hex(0x2E4F44), hex(0x36594D), 40);
   wainscot(cr, 540, 670, hex(0x6A4A30));
@@ -175,7 +175,7 @@ void parlour(Canvas& scene, Rng& rng) {
   light_garland(cr, rng, 0, kSceneW, 0, 40);
 }
 
-void workshop(Canvas& scene, Rng& rng) {
+void workshop(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   plank_wall(cr, 0, 660, hex(0x7A5234), 64);
   wooden_floor(cr, 660, kOak);
@@ -193,7 +193,7 @@ void workshop(Canvas& scene, Rng& rng) {
   light_garland(cr, rng, 0, kSceneW, 0, 34);
 }
 
-void shop(Canvas& scene, Rng& rng) {
+void shop(Canvas& scene, SeededRandom& rng) {
   cairo_t* cr = scene.cr();
   striped_wall(cr, 0, 560, hex(0x5A2230), hex(0x662A38), 44);
   wainscot(cr, 560, 660, hex(0x4A2C18));
@@ -212,14 +212,14 @@ void shop(Canvas& scene, Rng& rng) {
 
 struct Indoor {
   std::string file;
-  void (*draw)(Canvas&, Rng&);
+  void (*draw)(Canvas&, SeededRandom&);
 };
 
 const Indoor kIndoors[] = {{"1", kitchen}, {"2", hearth}, {"7", bakery}, {"14", parlour}, {"24", workshop}, {"store", shop}};
 
 void indoor(Output& out, const Indoor& room) {
   Canvas scene(kSceneW, kSceneH);
-  Rng rng("background" + room.file);
+  SeededRandom rng("background" + room.file);
   room.draw(scene, rng);
   calm_centre(scene, 0.8);
   out.jpeg(scene, "graphics/backgrounds/" + room.file + ".jpg");

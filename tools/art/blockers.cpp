@@ -6,7 +6,7 @@
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "tool_icons.h"
 
 namespace {
@@ -47,8 +47,8 @@ void snowdrift(Output& out) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_restore(cr);
-  Rng rng("blocker1");
-  for (int i = 0; i < 14; ++i) sparkle(cr, rng.range(8, 88), rng.range(30, 104), rng.range(1.5, 3.5), pal::snow);
+  SeededRandom rng("blocker1");
+  for (int i = 0; i < 14; ++i) sparkle(cr, rng.Range(8, 88), rng.Range(30, 104), rng.Range(1.5, 3.5), pal::snow);
   holly_sprig(cr, 72, 26, 16, 25);
   out.png(pic, "graphics/blockers/blocker1.png");
 }
@@ -107,23 +107,23 @@ void lock_blocker(Output& out) {
 }
 
 // A splash outline: reaching lobes between shallow dips round (cx, cy), `squash` flattening it.
-void icing_blob(cairo_t* cr, double cx, double cy, double r, Rng& rng, int lobes, double squash = 1.0) {
+void icing_blob(cairo_t* cr, double cx, double cy, double r, SeededRandom& rng, int lobes, double squash = 1.0) {
   Points points;
   for (int i = 0; i < lobes * 2; ++i) {
     const double a = kPi * i / lobes;
-    const double rr = r * (i % 2 ? rng.range(0.8, 0.86) : rng.range(0.96, 1.1));
+    const double rr = r * (i % 2 ? rng.Range(0.8, 0.86) : rng.Range(0.96, 1.1));
     points.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a) * squash});
   }
   cairo_new_path(cr);
   smooth_closed(cr, points);
 }
 
-void sprinkles(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, int count) {
+void sprinkles(cairo_t* cr, SeededRandom& rng, double x0, double y0, double x1, double y1, int count) {
   const Rgb colours[] = {pal::snow, pal::leaf, pal::gold_light, pal::berry, pal::ice};
   for (int i = 0; i < count; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, rng.range(x0, x1), rng.range(y0, y1));
-    cairo_rotate(cr, rng.range(0, kPi));
+    cairo_translate(cr, rng.Range(x0, x1), rng.Range(y0, y1));
+    cairo_rotate(cr, rng.Range(0, kPi));
     rounded_rect(cr, -2.6, -0.9, 5.2, 1.8, 0.9);
     set_colour(cr, colours[i % 5]);
     cairo_fill(cr);
@@ -140,7 +140,7 @@ void shade_icing(cairo_t* cr, double cx, double cy, double r) {
 void icing_blocker(Output& out) {
   Canvas strip(200, 140);
   cairo_t* cr = strip.cr();
-  Rng rng("blocker4");
+  SeededRandom rng("blocker4");
   soft_shadow(strip, [&](cairo_t* c) { cairo_arc(c, 50, 74, 34, 0, 2 * kPi); }, 2, 4, 6, 0.35);
   cairo_arc(cr, 50, 74, 34, 0, 2 * kPi);
   shade_icing(cr, 50, 74, 34);
@@ -154,7 +154,7 @@ void icing_blocker(Output& out) {
   sprinkles(cr, rng, 28, 62, 72, 100, 14);
   // The splash: a wide puddle with drips running down.
   auto splash = [&](cairo_t* c) {
-    Rng shape("blocker4-splash");
+    SeededRandom shape("blocker4-splash");
     icing_blob(c, 150, 64, 44, shape, 7, 0.85);
     for (auto [x, y, r] : {std::tuple{106.0, 30.0, 4.0}, {192.0, 40.0, 3.5}, {110.0, 102.0, 3.0}, {188.0, 96.0, 4.5}}) {
       cairo_new_sub_path(c);
@@ -237,7 +237,7 @@ void open_lock(Output& out) {
 
 void icing_drop(Output& out) {
   Canvas pic(20, 20);
-  Rng rng("blocker4_particle");
+  SeededRandom rng("blocker4_particle");
   icing_blob(pic.cr(), 10, 10, 8, rng, 5);
   shade_icing(pic.cr(), 10, 10, 8);
   cairo_fill(pic.cr());

@@ -6,7 +6,7 @@
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "suits.h"
 #include "text_art.h"
 #include "tool_icons.h"
@@ -88,14 +88,14 @@ void wild_card(Canvas& card) {
              is_red(kSuits[s]) ? pal::cranberry : pal::ink);
   }
   gold_star(cr, 48, 69, 14, true);
-  Rng rng("wild1");
+  SeededRandom rng("wild1");
   const Rgb confetti[] = {pal::berry, pal::leaf, pal::gold, pal::ice};
   for (int i = 0; i < 26; ++i) {
-    const double x = rng.range(10, 86), y = rng.range(36, 124);
+    const double x = rng.Range(10, 86), y = rng.Range(36, 124);
     if (std::hypot(x - 48, y - 68) < 34 || (y > 100 && y < 124)) continue;
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, rng.range(0, kPi));
+    cairo_rotate(cr, rng.Range(0, kPi));
     cairo_rectangle(cr, -1.8, -0.9, 3.6, 1.8);
     set_colour(cr, confetti[i % 4], 0.85);
     cairo_fill(cr);
@@ -164,9 +164,9 @@ void pudding(cairo_t* cr, double cx, double cy) {
   cairo_curve_to(cr, cx + 26, cy + 22, cx - 26, cy + 22, cx - 26, cy + 14);
   radial_source(cr, cx - 8, cy - 2, 2, 34, {{0, hex(0x9A5A34)}, {1, hex(0x4A2414)}});
   cairo_fill(cr);
-  Rng rng("pudding");
+  SeededRandom rng("pudding");
   for (int i = 0; i < 14; ++i) {
-    const double a = rng.range(deg(195), deg(345)), r = rng.range(6, 22);
+    const double a = rng.Range(deg(195), deg(345)), r = rng.Range(6, 22);
     cairo_arc(cr, cx + r * std::cos(a), cy + 14 + r * std::sin(a), 1.5, 0, 2 * kPi);
     set_colour(cr, hex(0x2A120A));
     cairo_fill(cr);

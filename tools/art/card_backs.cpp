@@ -8,7 +8,7 @@
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -35,27 +35,27 @@ void medallion(cairo_t* cr, double r, Rgb fill, Rgb rim) {
   cairo_stroke(cr);
 }
 
-void snowflakes(cairo_t* cr, Rng& rng) {
+void snowflakes(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, hex(0x2A3D6B), pal::night);
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 4; ++col) {
       const double x = 10 + col * 26 + (row % 2) * 13, y = 12 + row * 19;
-      snowflake(cr, x, y, rng.range(4.5, 7), 1.1, row + col, pal::snow, rng.range(0.45, 0.8));
+      snowflake(cr, x, y, rng.Range(4.5, 7), 1.1, row + col, pal::snow, rng.Range(0.45, 0.8));
     }
   medallion(cr, 19, pal::midnight, pal::frost);
   snowflake(cr, kCardW / 2.0, kCardH / 2.0, 13, 1.8, 0, pal::snow);
 }
 
-void holly(cairo_t* cr, Rng& rng) {
+void holly(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, pal::pine, darker(pal::evergreen, 0.3));
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 3; ++col)
-      holly_sprig(cr, 16 + col * 32 + (row % 2) * 16, 16 + row * 27, 15, rng.range(-40, 40));
+      holly_sprig(cr, 16 + col * 32 + (row % 2) * 16, 16 + row * 27, 15, rng.Range(-40, 40));
   medallion(cr, 20, pal::cranberry, pal::gold);
   holly_sprig(cr, kCardW / 2.0, kCardH / 2.0, 24, 0);
 }
 
-void candy_stripes(cairo_t* cr, Rng&) {
+void candy_stripes(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::snow, pal::cream);
   cairo_save(cr);
   for (double x = -kCardH; x < kCardW + kCardH; x += 16) {
@@ -72,11 +72,11 @@ void candy_stripes(cairo_t* cr, Rng&) {
   candy_cane(cr, kCardW / 2.0 - 2, kCardH / 2.0 + 1, 28, 0, 5);
 }
 
-void stars(cairo_t* cr, Rng& rng) {
+void stars(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, hex(0x233466), pal::night);
   for (int i = 0; i < 40; ++i) {
-    const double x = rng.range(kIx, kIx + kIw), y = rng.range(kIy, kIy + kIh);
-    sparkle(cr, x, y, rng.range(1.5, 4), pal::gold_light, rng.range(0.4, 0.9));
+    const double x = rng.Range(kIx, kIx + kIw), y = rng.Range(kIy, kIy + kIh);
+    sparkle(cr, x, y, rng.Range(1.5, 4), pal::gold_light, rng.Range(0.4, 0.9));
   }
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 2; ++col) {
@@ -88,7 +88,7 @@ void stars(cairo_t* cr, Rng& rng) {
   gold_star(cr, kCardW / 2.0, kCardH / 2.0 + 1, 24, true);
 }
 
-void gingerbread(cairo_t* cr, Rng&) {
+void gingerbread(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, hex(0x8A5632), darker(pal::cocoa, 0.25));
   // A piped-icing lattice behind the figures.
   cairo_save(cr);
@@ -106,7 +106,7 @@ void gingerbread(cairo_t* cr, Rng&) {
     for (int col = 0; col < 2; ++col) gingerbread_man(cr, 29 + col * 38, 27 + row * 42, 34);
 }
 
-void knit(cairo_t* cr, Rng&) {
+void knit(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::cranberry, pal::wine);
   const double cell = 4;
   // Stitch rows: zigzags, crosses and dots like a holiday jumper.
@@ -127,16 +127,16 @@ void knit(cairo_t* cr, Rng&) {
   snowflake(cr, kCardW / 2.0, kCardH / 2.0, 12, 2.2, 2, pal::cranberry);
 }
 
-void pines(cairo_t* cr, Rng& rng) {
+void pines(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, hex(0x21465E), hex(0x0F2230));
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 4; ++col) {
       const double x = 12 + col * 24 + (row % 2) * 12;
-      pine_tree(cr, x, 27 + row * 27, rng.range(20, 25), pal::leaf, 0.9);
+      pine_tree(cr, x, 27 + row * 27, rng.Range(20, 25), pal::leaf, 0.9);
     }
 }
 
-void baubles(cairo_t* cr, Rng&) {
+void baubles(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::wine, darker(pal::wine, 0.35));
   const Rgb colours[] = {pal::gold, pal::leaf, pal::frost, pal::berry};
   for (int col = 0; col < 4; ++col) {
@@ -153,7 +153,7 @@ void baubles(cairo_t* cr, Rng&) {
   for (int i = 0; i < 5; ++i) sparkle(cr, 10 + i * 19, 124 - (i % 2) * 10, 3, pal::gold_light, 0.8);
 }
 
-void tartan(cairo_t* cr, Rng&) {
+void tartan(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::cranberry, darker(pal::cranberry, 0.15));
   for (double pos = 6; pos < kCardH; pos += 28) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -172,11 +172,11 @@ void tartan(cairo_t* cr, Rng&) {
   bow(cr, kCardW / 2.0, kCardH / 2.0 - 2, 13, pal::berry);
 }
 
-void snowman_back(cairo_t* cr, Rng& rng) {
+void snowman_back(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, hex(0x8FB7D6), hex(0x3D6C96));
   for (int i = 0; i < 45; ++i) {
-    cairo_arc(cr, rng.range(kIx, kIx + kIw), rng.range(kIy, kIy + kIh), rng.range(0.8, 1.9), 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.5, 0.9));
+    cairo_arc(cr, rng.Range(kIx, kIx + kIw), rng.Range(kIy, kIy + kIh), rng.Range(0.8, 1.9), 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.5, 0.9));
     cairo_fill(cr);
   }
   cairo_move_to(cr, 0, 112);
@@ -189,7 +189,7 @@ void snowman_back(cairo_t* cr, Rng& rng) {
   snowman(cr, kCardW / 2.0, 116, 74, true);
 }
 
-void present(cairo_t* cr, Rng&) {
+void present(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::berry, pal::cranberry);
   for (int row = 0; row < 14; ++row)
     for (int col = 0; col < 9; ++col) {
@@ -209,11 +209,11 @@ void present(cairo_t* cr, Rng&) {
   bow(cr, kCardW / 2.0, kCardH / 2.0 - 2, 24, pal::gold);
 }
 
-void aurora(cairo_t* cr, Rng& rng) {
+void aurora(cairo_t* cr, SeededRandom& rng) {
   fill_inner(cr, hex(0x14204A), hex(0x0B2A3A));
   for (int i = 0; i < 30; ++i) {
-    cairo_arc(cr, rng.range(kIx, kIx + kIw), rng.range(kIy, 80), rng.range(0.4, 1.1), 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.4, 0.9));
+    cairo_arc(cr, rng.Range(kIx, kIx + kIw), rng.Range(kIy, 80), rng.Range(0.4, 1.1), 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.4, 0.9));
     cairo_fill(cr);
   }
   for (int band = 0; band < 3; ++band) {
@@ -236,7 +236,7 @@ void aurora(cairo_t* cr, Rng& rng) {
   for (int i = 0; i < 6; ++i) pine_tree(cr, 6 + i * 17, 122 - (i % 2) * 3, 26 + (i % 3) * 6, hex(0x0D2A22), 0.5);
 }
 
-using Pattern = void (*)(cairo_t*, Rng&);
+using Pattern = void (*)(cairo_t*, SeededRandom&);
 constexpr Pattern kPatterns[] = {snowflakes, holly,        candy_stripes, stars,   gingerbread, knit,
                                  pines,      baubles,      tartan,        snowman_back, present, aurora};
 
@@ -245,7 +245,7 @@ constexpr Pattern kPatterns[] = {snowflakes, holly,        candy_stripes, stars,
 void draw_card_back(Canvas& card, int n) {
   cairo_t* cr = card.cr();
   card_blank(card, pal::snow, pal::cream, darker(pal::cream, 0.5));
-  Rng rng("backcard" + std::to_string(n));
+  SeededRandom rng("backcard" + std::to_string(n));
   cairo_save(cr);
   rounded_rect(cr, kIx, kIy, kIw, kIh, 4.5);
   cairo_clip(cr);

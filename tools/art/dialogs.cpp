@@ -6,7 +6,7 @@
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -110,14 +110,14 @@ void narrator_frame(Output& out) {
   radial_source(cr, 512, 384, 360, 680, {{0, pal::night, 0}, {1, pal::night, 0.8}});
   cairo_paint(cr);
   // a garland swag across the top
-  Rng rng("narrator");
+  SeededRandom rng("narrator");
   for (int swag = 0; swag < 4; ++swag) {
     const double x0 = swag * 256, x1 = x0 + 256;
     for (int i = 0; i <= 20; ++i) {
       const double t = i / 20.0;
       const double x = x0 + (x1 - x0) * t;
       const double y = 10 + 46 * 4 * t * (1 - t);
-      holly_sprig(cr, x, y, 26, rng.range(0, 360));
+      holly_sprig(cr, x, y, 26, rng.Range(0, 360));
     }
     bauble(cr, x0 + 128, 72, 10, swag % 2 ? pal::gold : pal::berry);
   }

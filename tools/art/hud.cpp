@@ -6,7 +6,7 @@
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "text_art.h"
 
 namespace {

@@ -87,7 +87,7 @@ void wooden_floor(cairo_t* cr, double y0, Rgb wood) {
   cairo_fill(cr);
 }
 
-void night_window(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rgb frame) {
+void night_window(cairo_t* cr, SeededRandom& rng, double x, double y, double w, double h, Rgb frame) {
   cairo_save(cr);
   rounded_rect(cr, x, y, w, h, w * 0.5 > h ? 8 : w * 0.5);
   cairo_clip(cr);
@@ -95,8 +95,8 @@ void night_window(cairo_t* cr, Rng& rng, double x, double y, double w, double h,
   linear_source(cr, 0, y, 0, y + h, {{0, pal::night}, {0.7, hex(0x2D4478)}, {1, hex(0x6A7FB0)}});
   cairo_fill(cr);
   for (int i = 0; i < 30; ++i) {
-    cairo_arc(cr, rng.range(x, x + w), rng.range(y, y + h * 0.6), rng.range(0.5, 1.3), 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.4, 0.9));
+    cairo_arc(cr, rng.Range(x, x + w), rng.Range(y, y + h * 0.6), rng.Range(0.5, 1.3), 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.4, 0.9));
     cairo_fill(cr);
   }
   // snowy ground and a tree outside
@@ -108,8 +108,8 @@ void night_window(cairo_t* cr, Rng& rng, double x, double y, double w, double h,
   cairo_fill(cr);
   pine_tree(cr, x + w * 0.3, y + h * 0.8, h * 0.42, hex(0x1F3F38), 0.7);
   for (int i = 0; i < 40; ++i) {
-    cairo_arc(cr, rng.range(x, x + w), rng.range(y, y + h), rng.range(0.8, 2.2), 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.5, 0.9));
+    cairo_arc(cr, rng.Range(x, x + w), rng.Range(y, y + h), rng.Range(0.8, 2.2), 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.5, 0.9));
     cairo_fill(cr);
   }
   // frost creeping in from the corners
@@ -152,29 +152,29 @@ void shelf(cairo_t* cr, double x, double y, double w, Rgb wood) {
   }
 }
 
-void jars(cairo_t* cr, Rng& rng, double x0, double x1, double y) {
+void jars(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y) {
   const Rgb fills[] = {pal::berry, hex(0xE8A640), hex(0x7A4A2C), pal::leaf, hex(0xF2D7A0)};
   for (double x = x0; x < x1 - 40;) {
-    const double w = rng.range(34, 54), h = rng.range(44, 74);
+    const double w = rng.Range(34, 54), h = rng.Range(44, 74);
     rounded_rect(cr, x, y - h, w, h, 8);
     set_colour(cr, pal::frost, 0.35);
     cairo_fill(cr);
     rounded_rect(cr, x + 4, y - h * 0.72, w - 8, h * 0.72 - 4, 6);
-    set_colour(cr, fills[rng.pick(0, 4)], 0.9);
+    set_colour(cr, fills[rng.Int(0, 4)], 0.9);
     cairo_fill(cr);
     rounded_rect(cr, x - 2, y - h - 8, w + 4, 12, 3);
-    set_colour(cr, rng.chance(0.5) ? pal::cranberry : pal::gold);
+    set_colour(cr, rng.Chance(0.5) ? pal::cranberry : pal::gold);
     cairo_fill(cr);
     cairo_rectangle(cr, x + 6, y - h + 8, 5, h - 16);
     set_colour(cr, pal::snow, 0.3);
     cairo_fill(cr);
-    x += w + rng.range(10, 26);
+    x += w + rng.Range(10, 26);
   }
 }
 
-void loaves(cairo_t* cr, Rng& rng, double x0, double x1, double y) {
+void loaves(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y) {
   for (double x = x0; x < x1 - 60;) {
-    const double w = rng.range(60, 96), h = rng.range(30, 44);
+    const double w = rng.Range(60, 96), h = rng.Range(30, 44);
     cairo_save(cr);
     cairo_translate(cr, x + w / 2, y - h / 2);
     cairo_scale(cr, w / 2, h / 2);
@@ -192,23 +192,23 @@ void loaves(cairo_t* cr, Rng& rng, double x0, double x1, double y) {
     set_colour(cr, hex(0xF2C98A));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    x += w + rng.range(8, 20);
+    x += w + rng.Range(8, 20);
   }
 }
 
-void gifts_row(cairo_t* cr, Rng& rng, double x0, double x1, double y, double scale) {
+void gifts_row(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y, double scale) {
   const Rgb boxes[] = {pal::berry, pal::leaf, pal::gold, pal::ice, hex(0x8A5AA8)};
   const Rgb ribbons[] = {pal::gold_light, pal::berry, pal::snow};
   for (double x = x0; x < x1 - 40 * scale;) {
-    const double w = rng.range(40, 70) * scale, h = rng.range(34, 60) * scale;
-    gift_box(cr, x + w / 2, y - h / 2, w, h, boxes[rng.pick(0, 4)], ribbons[rng.pick(0, 2)]);
-    x += w + rng.range(6, 14) * scale;
+    const double w = rng.Range(40, 70) * scale, h = rng.Range(34, 60) * scale;
+    gift_box(cr, x + w / 2, y - h / 2, w, h, boxes[rng.Int(0, 4)], ribbons[rng.Int(0, 2)]);
+    x += w + rng.Range(6, 14) * scale;
   }
 }
 
-void toys_row(cairo_t* cr, Rng& rng, double x0, double x1, double y) {
+void toys_row(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y) {
   for (double x = x0; x < x1 - 60;) {
-    switch (rng.pick(0, 3)) {
+    switch (rng.Int(0, 3)) {
       case 0: {  // wooden soldier
         rounded_rect(cr, x + 8, y - 70, 24, 34, 4);
         set_colour(cr, pal::cranberry);
@@ -267,7 +267,7 @@ void toys_row(cairo_t* cr, Rng& rng, double x0, double x1, double y) {
         x += 84;
         break;
     }
-    x += rng.range(6, 18);
+    x += rng.Range(6, 18);
   }
 }
 
@@ -280,11 +280,11 @@ void fireplace(cairo_t* cr, double cx, double base, double w, double h) {
   cairo_rectangle(cr, cx - w / 2, base - h, w, h);
   set_colour(cr, hex(0x6E6660));
   cairo_fill(cr);
-  Rng stones("fireplace");
+  SeededRandom stones("fireplace");
   for (double y = base - h; y < base; y += 26)
     for (double x = cx - w / 2 + (int((y - base) / 26) % 2) * 20; x < cx + w / 2; x += 44) {
       rounded_rect(cr, x + 2, y + 2, std::min(40.0, cx + w / 2 - x - 2), 22, 5);
-      set_colour(cr, mix(hex(0x8A817A), hex(0xA89C90), stones.unit()));
+      set_colour(cr, mix(hex(0x8A817A), hex(0xA89C90), stones.Unit()));
       cairo_fill(cr);
     }
   // the opening and the fire
@@ -304,8 +304,8 @@ void fireplace(cairo_t* cr, double cx, double base, double w, double h) {
   rounded_rect(cr, cx - w / 2 - 24, base - h - 26, w + 48, 30, 4);
   linear_source(cr, 0, base - h - 26, 0, base - h + 4, {{0, hex(0x8A5A36)}, {1, hex(0x4A2C18)}});
   cairo_fill(cr);
-  Rng rng("mantel");
-  for (double x = cx - w / 2 - 20; x < cx + w / 2 + 20; x += 16) holly_sprig(cr, x, base - h + 6, 26, rng.range(0, 360));
+  SeededRandom rng("mantel");
+  for (double x = cx - w / 2 - 20; x < cx + w / 2 + 20; x += 16) holly_sprig(cr, x, base - h + 6, 26, rng.Range(0, 360));
   for (int i = 0; i < 3; ++i) {
     const double sx = cx - w * 0.3 + i * w * 0.3;
     cairo_save(cr);
@@ -326,29 +326,29 @@ void fireplace(cairo_t* cr, double cx, double base, double w, double h) {
   }
 }
 
-void christmas_tree(cairo_t* cr, Rng& rng, double cx, double base, double h) {
+void christmas_tree(cairo_t* cr, SeededRandom& rng, double cx, double base, double h) {
   radial_source(cr, cx, base - h * 0.45, 10, h * 0.7, {{0, pal::gold_light, 0.25}, {1, pal::gold_light, 0}});
   cairo_arc(cr, cx, base - h * 0.45, h * 0.7, 0, 2 * kPi);
   cairo_fill(cr);
   pine_tree(cr, cx, base, h, pal::pine, 0);
   const Rgb colours[] = {pal::berry, pal::gold, pal::ice, pal::snow};
   for (int i = 0; i < 26; ++i) {
-    const double t = rng.range(0.18, 0.92);
+    const double t = rng.Range(0.18, 0.92);
     const double half = h * 0.38 * t;
-    const double x = cx + rng.range(-half, half), y = base - h + h * t * 0.9;
-    bauble(cr, x, y, h * rng.range(0.018, 0.028), colours[i % 4]);
+    const double x = cx + rng.Range(-half, half), y = base - h + h * t * 0.9;
+    bauble(cr, x, y, h * rng.Range(0.018, 0.028), colours[i % 4]);
   }
   for (int i = 0; i < 40; ++i) {
-    const double t = rng.range(0.1, 0.9);
+    const double t = rng.Range(0.1, 0.9);
     const double half = h * 0.4 * t;
-    sparkle(cr, cx + rng.range(-half, half), base - h + h * t * 0.9, h * 0.015, pal::gold_light);
+    sparkle(cr, cx + rng.Range(-half, half), base - h + h * t * 0.9, h * 0.015, pal::gold_light);
   }
   star_path(cr, cx, base - h - 6, h * 0.07, h * 0.03);
   set_colour(cr, pal::gold_light);
   cairo_fill(cr);
 }
 
-void light_garland(cairo_t* cr, Rng& rng, double x0, double x1, double y, double sag) {
+void light_garland(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y, double sag) {
   const Rgb lights[] = {pal::berry, pal::gold_light, pal::leaf, pal::ice};
   const int swags = std::max(1, int((x1 - x0) / 260));
   const double sw = (x1 - x0) / swags;
@@ -357,7 +357,7 @@ void light_garland(cairo_t* cr, Rng& rng, double x0, double x1, double y, double
       const double t = i / 24.0;
       const double x = x0 + s * sw + sw * t;
       const double yy = y + sag * 4 * t * (1 - t);
-      holly_sprig(cr, x, yy, 30, rng.range(0, 360));
+      holly_sprig(cr, x, yy, 30, rng.Range(0, 360));
       if (i % 4 == 2) {
         const Rgb c = lights[(s * 7 + i) % 4];
         radial_source(cr, x, yy + 12, 0, 22, {{0, c, 0.55}, {1, c, 0}});
@@ -427,10 +427,10 @@ void hanging_pots(cairo_t* cr, double x0, double x1, double y) {
 }
 
 void wreath(cairo_t* cr, double cx, double cy, double r) {
-  Rng rng("wreath");
+  SeededRandom rng("wreath");
   for (int i = 0; i < 28; ++i) {
     const double a = 2 * kPi * i / 28;
-    holly_sprig(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * 0.55, rng.range(0, 360));
+    holly_sprig(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * 0.55, rng.Range(0, 360));
   }
   bow(cr, cx, cy + r, r * 0.45, pal::berry);
 }

@@ -1,14 +1,9 @@
 // Draws every picture of the game's data folder at build time.
 //   glimmer_art <data folder> <contact sheet .png> <level list .xml>
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <exception>
-#include <mutex>
-#include <string>
-#include <thread>
 #include <vector>
 
+#include "common/worker_pool.h"
 #include "fonts.h"
 #include "job_list.h"
 #include "output.h"
@@ -41,25 +36,10 @@ int main(int argc, char** argv) {
   add_minigame_art(jobs);
 
   Output output(argv[1]);
-  std::atomic<size_t> next{0};
-  std::mutex failure_mutex;
-  std::string failure;
-  auto worker = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      try {
-        jobs[i].run(output);
-      } catch (const std::exception& e) {
-        std::lock_guard lock(failure_mutex);
-        failure += jobs[i].name + ": " + e.what() + "\n";
-      }
-    }
-  };
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  if (!failure.empty()) {
-    std::fprintf(stderr, "art generation failed:\n%s", failure.c_str());
+  const std::vector<JobFailure> failures = WorkerPool::Run(jobs.size(), [&](size_t i) { jobs[i].run(output); });
+  if (!failures.empty()) {
+    std::fprintf(stderr, "art generation failed:\n");
+    for (const JobFailure& f : failures) std::fprintf(stderr, "%s: %s\n", jobs[f.index].name.c_str(), f.what.c_str());
     return 1;
   }
   output.sheet().write(argv[2]);

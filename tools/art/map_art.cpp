@@ -10,7 +10,7 @@
 #include "job_list.h"
 #include "level_places.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "scenery.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr double kPlaceLift = 44;  // a place stands just above its marker's med
 
 // ---- the land ----
 
-void land(cairo_t* cr, Rng& rng) {
+void land(cairo_t* cr, SeededRandom& rng) {
   paint_sky(cr, kMapSky, 230);
   star_field(cr, rng, 90, 40);
   mountains(cr, jagged_ridge(rng, 170, 120), hex(0x6F86B8), 110);
@@ -35,13 +35,13 @@ void land(cairo_t* cr, Rng& rng) {
     snow_hill(cr, ridge, mix(hex(0xDCE6F4), pal::snow, depth), mix(hex(0xB9CBE6), hex(0xE4ECF7), depth));
     // drifts: soft bright and shaded swells across the band
     for (int i = 0; i < 14; ++i) {
-      const double x = rng.range(-50, kSceneW + 50), y = bases[band] + rng.range(20, 120);
+      const double x = rng.Range(-50, kSceneW + 50), y = bases[band] + rng.Range(20, 120);
       cairo_save(cr);
       cairo_translate(cr, x, y);
-      cairo_scale(cr, rng.range(80, 180), rng.range(8, 16));
+      cairo_scale(cr, rng.Range(80, 180), rng.Range(8, 16));
       cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
       cairo_restore(cr);
-      set_colour(cr, rng.chance(0.5) ? pal::snow : hex(0xA9BEDD), 0.25);
+      set_colour(cr, rng.Chance(0.5) ? pal::snow : hex(0xA9BEDD), 0.25);
       cairo_fill(cr);
     }
   }
@@ -76,15 +76,15 @@ double distance_to(const Points& line, double x, double y) {
 }
 
 // Pines scattered over the land, keeping clear of the markers, their places, the road and the river.
-void scatter_trees(cairo_t* cr, Rng& rng, const Places& places, const Points& road, const Points& water, int count) {
+void scatter_trees(cairo_t* cr, SeededRandom& rng, const Places& places, const Points& road, const Points& water, int count) {
   for (int i = 0; i < count; ++i) {
-    const double x = rng.range(-20, kSceneW + 20), base = rng.range(235, 745);
+    const double x = rng.Range(-20, kSceneW + 20), base = rng.Range(235, 745);
     bool clear = distance_to(road, x, base) > 34 && distance_to(water, x, base) > 28;
     for (const auto& [px, py] : places)
       if (std::fabs(x - px) < 70 && base > py - kPlaceLift - 80 && base < py + 60) clear = false;
     if (!clear) continue;
-    const double h = rng.range(26, 46);
-    pine_tree(cr, x, base, h, mix(pal::pine, pal::evergreen, rng.range(0, 1)), 0.8);
+    const double h = rng.Range(26, 46);
+    pine_tree(cr, x, base, h, mix(pal::pine, pal::evergreen, rng.Range(0, 1)), 0.8);
   }
 }
 
@@ -156,7 +156,7 @@ void bridge(cairo_t* cr, double cx, double cy) {
 
 // ---- the places ----
 
-void cottage(cairo_t* cr, Rng& rng, double cx, double base, double scale, Rgb wall) {
+void cottage(cairo_t* cr, SeededRandom& rng, double cx, double base, double scale, Rgb wall) {
   house(cr, rng, cx - 30 * scale, base, 60 * scale, 38 * scale, wall);
 }
 
@@ -207,12 +207,12 @@ void tower(cairo_t* cr, double cx, double base, double h, Rgb wall) {
   cairo_fill(cr);
 }
 
-void birch(cairo_t* cr, Rng& rng, double x, double base, double h) {
+void birch(cairo_t* cr, SeededRandom& rng, double x, double base, double h) {
   cairo_rectangle(cr, x - 2, base - h, 4, h);
   set_colour(cr, hex(0xF2EFE8));
   cairo_fill(cr);
   for (int i = 0; i < 5; ++i) {
-    cairo_rectangle(cr, x - 2, base - h + rng.range(0, h), 3, 1.5);
+    cairo_rectangle(cr, x - 2, base - h + rng.Range(0, h), 3, 1.5);
     set_colour(cr, pal::ink, 0.7);
     cairo_fill(cr);
   }
@@ -220,7 +220,7 @@ void birch(cairo_t* cr, Rng& rng, double x, double base, double h) {
     const double y = base - h + i * h / 9;
     const double s = i % 2 ? 1 : -1;
     cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + s * rng.range(6, 11), y - rng.range(4, 8));
+    cairo_line_to(cr, x + s * rng.Range(6, 11), y - rng.Range(4, 8));
   }
   set_colour(cr, hex(0x6A5A50), 0.8);
   cairo_set_line_width(cr, 1);
@@ -315,7 +315,7 @@ void ice_gate(cairo_t* cr, double cx, double base) {
   cairo_stroke(cr);
 }
 
-void place(cairo_t* cr, Rng& rng, int level, double cx, double base) {
+void place(cairo_t* cr, SeededRandom& rng, int level, double cx, double base) {
   const Rgb walls[] = {hex(0xB04A3A), hex(0x5E8A5A), hex(0xD8B27A), hex(0x7A62A0), hex(0xC0703E), hex(0x4F79A8)};
   auto wall = [&](int k) { return walls[k % 6]; };
   switch (level) {
@@ -435,7 +435,7 @@ void map_picture(Output& out, const std::string& level_list) {
   const Places places = level_places(level_list);
   Canvas scene(kSceneW, kSceneH);
   cairo_t* cr = scene.cr();
-  Rng rng("levelmap");
+  SeededRandom rng("levelmap");
   land(cr, rng);
   std::vector<std::pair<double, double>> crossings;
   const Points water = river_course(places, crossings);

@@ -4,7 +4,7 @@
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void title_bar(Output& out) {
   cairo_rectangle(cr, 0, 50, 1366, 4);
   linear_source(cr, 0, 50, 0, 54, {{0, pal::gold_light}, {1, pal::gold_dark}});
   cairo_fill(cr);
-  Rng rng("selectLevel");
-  for (double x = 12; x < 1366; x += 34) holly_sprig(cr, x, 55, 14, rng.range(-30, 30));
+  SeededRandom rng("selectLevel");
+  for (double x = 12; x < 1366; x += 34) holly_sprig(cr, x, 55, 14, rng.Range(-30, 30));
   for (double x = 40; x < 1366; x += 136) bauble(cr, x, 48, 5, (int(x) / 136) % 2 ? pal::gold : pal::berry);
   out.png(pic, "graphics/gui/selectLevel.png");
 }

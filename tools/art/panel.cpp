@@ -3,22 +3,22 @@
 #include <cmath>
 
 #include "draw.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 
 namespace {
 
 void snow_cap(cairo_t* cr, double x, double y, double w, double r) {
-  Rng rng(static_cast<std::uint64_t>(w * 131 + y));
+  SeededRandom rng(static_cast<std::uint64_t>(w * 131 + y));
   const int bumps = std::max(4, int(w / 46));
   // The snow's soft upper contour, left to right, then its lower edge back again.
   Points top, bottom;
   for (int i = 0; i <= bumps * 2; ++i) {
     const double px = x + r * 0.15 + (w - r * 0.3) * i / (bumps * 2);
-    top.push_back({px, y - (i % 2 ? rng.range(5, 9) : rng.range(1, 3))});
+    top.push_back({px, y - (i % 2 ? rng.Range(5, 9) : rng.Range(1, 3))});
   }
   for (int i = bumps * 3; i >= 0; --i) {
     const double px = x + r * 0.15 + (w - r * 0.3) * i / (bumps * 3);
-    bottom.push_back({px, y + rng.range(4, 10)});
+    bottom.push_back({px, y + rng.Range(4, 10)});
   }
   cairo_move_to(cr, top.front().first, top.front().second);
   smooth_open(cr, top);
@@ -29,7 +29,7 @@ void snow_cap(cairo_t* cr, double x, double y, double w, double r) {
   // icicles hanging from the snow
   for (int i = 0; i < bumps * 2; ++i) {
     const double px = x + r + (w - 2 * r) * (i + 0.5) / (bumps * 2);
-    const double len = rng.range(5, 13);
+    const double len = rng.Range(5, 13);
     cairo_move_to(cr, px - 2.5, y + 6);
     cairo_line_to(cr, px, y + 6 + len);
     cairo_line_to(cr, px + 2.5, y + 6);
@@ -61,9 +61,9 @@ void paint_panel_rect(Canvas& canvas, double x, double y, double w, double h, co
   radial_source(cr, x + w / 2, y, 0, std::max(w, h) * 0.6, {{0, pal::snow, 0.12 * style.alpha}, {1, pal::snow, 0}});
   cairo_fill(cr);
   if (style.flakes) {
-    Rng rng(static_cast<std::uint64_t>(w * 7 + h));
+    SeededRandom rng(static_cast<std::uint64_t>(w * 7 + h));
     for (int i = 0; i < int(w * h / 9000); ++i)
-      snowflake(cr, x + rng.range(0, w), y + rng.range(0, h), rng.range(8, 22), 1.6, i, pal::snow, 0.05);
+      snowflake(cr, x + rng.Range(0, w), y + rng.Range(0, h), rng.Range(8, 22), 1.6, i, pal::snow, 0.05);
   }
   cairo_restore(cr);
   if (style.rim_width > 0) {

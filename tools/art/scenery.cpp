@@ -24,12 +24,12 @@ double Ridge::at(double x) const {
   return y[i] + (y[i + 1] - y[i]) * (f - i);
 }
 
-Ridge rolling_ridge(Rng& rng, double base, double amplitude, double roughness) {
+Ridge rolling_ridge(SeededRandom& rng, double base, double amplitude, double roughness) {
   Ridge r;
   double freq[4], phase[4], weight[4] = {0.55, 0.28, 0.12 * (1 + roughness), 0.05 * (1 + 2 * roughness)};
   for (int k = 0; k < 4; ++k) {
-    freq[k] = (0.0025 + rng.range(0, 0.002)) * std::pow(2.3, k);
-    phase[k] = rng.range(0, 2 * kPi);
+    freq[k] = (0.0025 + rng.Range(0, 0.002)) * std::pow(2.3, k);
+    phase[k] = rng.Range(0, 2 * kPi);
   }
   for (double x = 0; x <= kSceneW + kRidgeStep; x += kRidgeStep) {
     double v = 0;
@@ -39,15 +39,15 @@ Ridge rolling_ridge(Rng& rng, double base, double amplitude, double roughness) {
   return r;
 }
 
-Ridge jagged_ridge(Rng& rng, double base, double amplitude) {
+Ridge jagged_ridge(SeededRandom& rng, double base, double amplitude) {
   // Midpoint displacement gives mountain-like peaks.
   const int n = 256;
   std::vector<double> h(n + 1, 0);
-  h[0] = rng.range(-0.5, 0.5);
-  h[n] = rng.range(-0.5, 0.5);
+  h[0] = rng.Range(-0.5, 0.5);
+  h[n] = rng.Range(-0.5, 0.5);
   for (int step = n; step > 1; step /= 2) {
     const double spread = std::pow(double(step) / n, 0.9);
-    for (int i = 0; i < n; i += step) h[i + step / 2] = (h[i] + h[i + step]) / 2 + rng.range(-spread, spread) * 1.4;
+    for (int i = 0; i < n; i += step) h[i + step / 2] = (h[i] + h[i + step]) / 2 + rng.Range(-spread, spread) * 1.4;
   }
   Ridge r;
   for (double x = 0; x <= kSceneW + kRidgeStep; x += kRidgeStep) {
@@ -63,14 +63,14 @@ void paint_sky(cairo_t* cr, const Sky& sky, double horizon_y) {
   cairo_paint(cr);
 }
 
-void star_field(cairo_t* cr, Rng& rng, double max_y, int count) {
+void star_field(cairo_t* cr, SeededRandom& rng, double max_y, int count) {
   for (int i = 0; i < count; ++i) {
-    const double x = rng.range(0, kSceneW), y = rng.range(0, max_y) * rng.range(0.3, 1.0);
-    const double r = rng.range(0.5, 1.5);
+    const double x = rng.Range(0, kSceneW), y = rng.Range(0, max_y) * rng.Range(0.3, 1.0);
+    const double r = rng.Range(0.5, 1.5);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.3, 0.9) * (1 - y / max_y * 0.6));
+    set_colour(cr, pal::snow, rng.Range(0.3, 0.9) * (1 - y / max_y * 0.6));
     cairo_fill(cr);
-    if (rng.chance(0.04)) sparkle(cr, x, y, rng.range(4, 8), pal::snow, 0.8);
+    if (rng.Chance(0.04)) sparkle(cr, x, y, rng.Range(4, 8), pal::snow, 0.8);
   }
 }
 
@@ -88,10 +88,10 @@ void moon(cairo_t* cr, double x, double y, double r) {
   }
 }
 
-void aurora(cairo_t* cr, Rng& rng, double y, Rgb colour) {
+void aurora(cairo_t* cr, SeededRandom& rng, double y, Rgb colour) {
   for (int band = 0; band < 4; ++band) {
-    const double base = y + band * 34 + rng.range(-10, 10);
-    const double p = rng.range(0, 2 * kPi), f = rng.range(0.003, 0.006);
+    const double base = y + band * 34 + rng.Range(-10, 10);
+    const double p = rng.Range(0, 2 * kPi), f = rng.Range(0.003, 0.006);
     // Curtains: many thin vertical strokes that fade upward, their feet along a wave.
     for (double x = -20; x < kSceneW + 20; x += 3) {
       const double foot = base + 40 * std::sin(f * x + p) + 16 * std::sin(f * 2.7 * x + p * 1.3);
@@ -150,17 +150,17 @@ void snow_hill(cairo_t* cr, const Ridge& ridge, Rgb top, Rgb bottom) {
   cairo_stroke(cr);
 }
 
-void forest(cairo_t* cr, Rng& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour, double gap) {
-  for (double x = x0; x < x1; x += gap * rng.range(0.5, 1.3)) {
-    const double h = tree_h * rng.range(0.7, 1.25);
-    pine_tree(cr, x, ridge.at(x) + h * 0.13, h, mix(colour, pal::ink, rng.range(0, 0.25)), 0.75);
+void forest(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour, double gap) {
+  for (double x = x0; x < x1; x += gap * rng.Range(0.5, 1.3)) {
+    const double h = tree_h * rng.Range(0.7, 1.25);
+    pine_tree(cr, x, ridge.at(x) + h * 0.13, h, mix(colour, pal::ink, rng.Range(0, 0.25)), 0.75);
   }
 }
 
-void house(cairo_t* cr, Rng& rng, double x, double base, double w, double h, Rgb wall) {
+void house(cairo_t* cr, SeededRandom& rng, double x, double base, double w, double h, Rgb wall) {
   const double roof = h * 0.75;
   // chimney and smoke
-  const double chx = x + w * rng.range(0.55, 0.75);
+  const double chx = x + w * rng.Range(0.55, 0.75);
   cairo_rectangle(cr, chx, base - h - roof * 0.75, w * 0.1, roof * 0.6);
   set_colour(cr, darker(wall, 0.35));
   cairo_fill(cr);
@@ -243,11 +243,11 @@ void frozen_lake(cairo_t* cr, double cx, double cy, double rx, double ry, const 
   cairo_reset_clip(cr);
 }
 
-void falling_snow(cairo_t* cr, Rng& rng, int count, double max_r) {
+void falling_snow(cairo_t* cr, SeededRandom& rng, int count, double max_r) {
   for (int i = 0; i < count; ++i) {
-    const double r = rng.range(0.6, max_r) * rng.range(0.4, 1.0);
-    cairo_arc(cr, rng.range(0, kSceneW), rng.range(0, kSceneH), r, 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.35, 0.85));
+    const double r = rng.Range(0.6, max_r) * rng.Range(0.4, 1.0);
+    cairo_arc(cr, rng.Range(0, kSceneW), rng.Range(0, kSceneH), r, 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.35, 0.85));
     cairo_fill(cr);
   }
 }

@@ -6,7 +6,7 @@
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "suits.h"
 #include "text_art.h"
 
@@ -23,10 +23,10 @@ void splash(Output& out) {
   cairo_clip(cr);
   linear_source(cr, 0, cy - r, 0, cy + r, {{0, pal::night}, {0.55, hex(0x2D3F73)}, {1, hex(0x6A5A8A)}});
   cairo_paint(cr);
-  Rng rng("Quillmoor");
+  SeededRandom rng("Quillmoor");
   for (int i = 0; i < 70; ++i) {
-    cairo_arc(cr, rng.range(cx - r, cx + r), rng.range(cy - r, cy + 20), rng.range(0.5, 1.6), 0, 2 * kPi);
-    set_colour(cr, pal::snow, rng.range(0.4, 1.0));
+    cairo_arc(cr, rng.Range(cx - r, cx + r), rng.Range(cy - r, cy + 20), rng.Range(0.5, 1.6), 0, 2 * kPi);
+    set_colour(cr, pal::snow, rng.Range(0.4, 1.0));
     cairo_fill(cr);
   }
   cairo_arc(cr, cx + 70, cy - 80, 26, 0, 2 * kPi);
@@ -42,7 +42,7 @@ void splash(Output& out) {
     const double base = cy + 40 + band * 38;
     Points hill;
     for (int i = 0; i <= 8; ++i)
-      hill.push_back({cx - r - 10 + (2 * r + 20) * i / 8.0, base - rng.range(0, 26) - (band == 2 ? 0 : 10)});
+      hill.push_back({cx - r - 10 + (2 * r + 20) * i / 8.0, base - rng.Range(0, 26) - (band == 2 ? 0 : 10)});
     cairo_move_to(cr, cx - r - 10, cy + r + 10);
     smooth_open(cr, hill);
     cairo_line_to(cr, cx + r + 10, cy + r + 10);

@@ -9,7 +9,7 @@
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "rng.h"
+#include "common/seeded_random.h"
 #include "scenery.h"
 #include "text_art.h"
 
@@ -22,7 +22,7 @@ constexpr double kMiddle = kSceneW / 2.0;
 void title_picture(Output& out) {
   Canvas scene(kSceneW, kSceneH);
   cairo_t* cr = scene.cr();
-  Rng rng("titlescreen");
+  SeededRandom rng("titlescreen");
   paint_sky(cr, kTitleSky, 520);
   star_field(cr, rng, 430, 320);
   aurora(cr, rng, 170, hex(0x6EF0B0));
@@ -35,10 +35,10 @@ void title_picture(Output& out) {
     if (band == 1) {
       // a village each side of the menu, every window lit
       const Rgb walls[] = {hex(0x9A3A34), hex(0x5E7A5A), hex(0xC8A878), hex(0x6A5A8A)};
-      for (double x = 40; x < 430; x += rng.range(80, 110))
-        house(cr, rng, x, ridge.at(x + 40) + 6, rng.range(64, 92), rng.range(46, 62), walls[rng.pick(0, 3)]);
-      for (double x = 950; x < 1330; x += rng.range(80, 110))
-        house(cr, rng, x, ridge.at(x + 40) + 6, rng.range(64, 92), rng.range(46, 62), walls[rng.pick(0, 3)]);
+      for (double x = 40; x < 430; x += rng.Range(80, 110))
+        house(cr, rng, x, ridge.at(x + 40) + 6, rng.Range(64, 92), rng.Range(46, 62), walls[rng.Int(0, 3)]);
+      for (double x = 950; x < 1330; x += rng.Range(80, 110))
+        house(cr, rng, x, ridge.at(x + 40) + 6, rng.Range(64, 92), rng.Range(46, 62), walls[rng.Int(0, 3)]);
     }
     const double depth = band / 2.0;
     snow_hill(cr, ridge, mix(hex(0x7E8FC0), pal::frost, 0.4 + 0.5 * depth), mix(hex(0x4A5A8A), hex(0xB8C8E4), depth));

@@ -1,20 +1,20 @@
 #include "arrangements.h"
 
 #include "band.h"
-#include "prng.h"
+#include "common/seeded_random.h"
 
 namespace {
 constexpr double kStoryLufs = -18.0;
 
 // A few soft notes of each chord, placed at random half beats, high up.
-Notes twinkles(const Chords& chords, int perChord, Prng& prng) {
+Notes twinkles(const Chords& chords, int perChord, SeededRandom& prng) {
     Notes out;
     for (const Chord& c : chords) {
         for (int k = 0; k < perChord; ++k) {
-            const int tone = c.tones[static_cast<size_t>(prng.below(static_cast<int>(c.tones.size())))];
-            const int midi = 72 + ((c.root + tone - 72) % 12 + 12) % 12 + 12 * prng.below(2);
-            const double beat = c.beat + 0.5 * prng.below(static_cast<int>(c.beats * 2));
-            out.push_back({beat, 1.0, midi, prng.range(0.3f, 0.7f)});
+            const int tone = c.tones[static_cast<size_t>(prng.Below(static_cast<int>(c.tones.size())))];
+            const int midi = 72 + ((c.root + tone - 72) % 12 + 12) % 12 + 12 * prng.Below(2);
+            const double beat = c.beat + 0.5 * prng.Below(static_cast<int>(c.beats * 2));
+            out.push_back({beat, 1.0, midi, prng.RangeFloat(0.3f, 0.7f)});
         }
     }
     return out;
@@ -32,7 +32,7 @@ Score storyBed(Score s) {
 
 Score introBed() {
     const Chords chords = parseChords("Gmaj7 | Em7 | Cmaj7 | D | Gmaj7 | Em7 | Cmaj7 | Dsus4:2 D:2 | G", 4);
-    Prng prng(0x1a7e0);
+    SeededRandom prng(0x1a7e0);
     Band band;
     band.pad.gain = 0.18f;
     band.celesta.echo = 0.4f;

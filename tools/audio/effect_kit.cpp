@@ -26,14 +26,14 @@ void chord(Clip& out, double at, std::initializer_list<int> midis, float velocit
     for (int m : midis) strike(out, at, midiToHz(m), velocity / static_cast<float>(midis.size()) * 2.0f, body, decayScale);
 }
 
-void sparkle(Clip& out, double at, double seconds, int count, int lowMidi, int highMidi, float velocity, Prng& prng) {
+void sparkle(Clip& out, double at, double seconds, int count, int lowMidi, int highMidi, float velocity, SeededRandom& prng) {
     for (int k = 0; k < count; ++k) {
         int midi = 0;
         do {
-            midi = lowMidi + prng.below(highMidi - lowMidi + 1);
+            midi = lowMidi + prng.Below(highMidi - lowMidi + 1);
         } while (std::find(kPentatonic.begin(), kPentatonic.end(), midi % 12) == kPentatonic.end());
-        const double t = at + seconds * prng.uniform();
-        strike(out, t, midiToHz(midi), velocity * prng.range(0.4f, 1.0f), tinyBellBody(), 0.6f);
+        const double t = at + seconds * prng.UnitFloat();
+        strike(out, t, midiToHz(midi), velocity * prng.RangeFloat(0.4f, 1.0f), tinyBellBody(), 0.6f);
     }
 }
 

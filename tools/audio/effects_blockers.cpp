@@ -8,7 +8,7 @@ namespace {
 // Snow heaping up from the card's lower edge.
 Clip blocker1() {
     Clip c;
-    Prng prng(0xb101);
+    SeededRandom prng(0xb101);
     crunch(c, 0.0, 0.25, 0.5f, prng);
     strike(c, 0.2, 2093.0, 0.3f, tinyBellBody(), 0.6f);
     return c;
@@ -18,7 +18,7 @@ Clip blocker1() {
 Clip blocker2() {
     Clip c;
     Noise noise(0xb102);
-    Prng prng(0xb103);
+    SeededRandom prng(0xb103);
     swish(c, 0.0, {0.8, 2000.0, 6000.0, 1.5, 0.8}, 0.5f, noise);
     sparkle(c, 0.2, 0.6, 5, 96, 108, 0.3f, prng);
     addRoom(c, 0.3f, 0.6f);
@@ -38,7 +38,7 @@ Clip blocker3() {
 // A block of ice landing and cracking.
 Clip blocker4() {
     Clip c;
-    Prng prng(0xb105);
+    SeededRandom prng(0xb105);
     crackle(c, 0.0, 0.3, 14, 0.5f, prng);
     crunch(c, 0.0, 0.08, 0.35f, prng);
     strike(c, 0.0, 2637.0, 0.25f, tinyBellBody(), 0.4f);
@@ -74,8 +74,8 @@ Clip removeBlocker() {
 // Each item has its own material, then a small chime of success.
 Clip unblocker(int n) {
     Clip c;
-    Prng prng(0xb200 + static_cast<uint64_t>(n));
-    Noise noise(prng.next());
+    SeededRandom prng(0xb200 + static_cast<uint64_t>(n));
+    Noise noise(prng.Next());
     switch (n) {
         case 1:  // a shovel through snow
             crunch(c, 0.0, 0.3, 0.5f, prng);

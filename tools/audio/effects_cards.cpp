@@ -35,7 +35,7 @@ Clip cardLand() {
 
 Clip foundCard() {
     Clip c = cardLand();
-    Prng prng(0xf0d);
+    SeededRandom prng(0xf0d);
     run(c, 0.03, 0.06, {88, 95}, 0.6f, glockenspielBody(), 0.8f);
     sparkle(c, 0.05, 0.2, 3, 96, 108, 0.25f, prng);
     addRoom(c, 0.2f, 0.5f);
@@ -53,7 +53,7 @@ Clip undo() {
 Clip wildCard() {
     Clip c;
     Noise noise(0x3117);
-    Prng prng(0x3118);
+    SeededRandom prng(0x3118);
     swish(c, 0.0, {0.5, 2000.0, 6000.0, 1.4, 0.5}, 0.4f, noise);
     sparkle(c, 0.0, 0.5, 8, 84, 103, 0.5f, prng);
     addEcho(c, 0.11, 0.35f, 0.4f);

@@ -23,7 +23,7 @@ Clip click() {
 
 Clip levelStart() {
     Clip c;
-    Prng prng(0x1e5);
+    SeededRandom prng(0x1e5);
     for (double t : {0.0, 0.12, 0.24}) jingleShake(c, t, 0.6f, prng);
     run(c, 0.0, 0.1, {79, 83, 86, 91}, 0.6f, celestaBody());
     strike(c, 0.3, 392.0, 0.5f, handbellBody(), 0.7f);
@@ -34,7 +34,7 @@ Clip levelStart() {
 Clip zoomIn() {
     Clip c;
     Noise noise(0x2003);
-    Prng prng(0x2004);
+    SeededRandom prng(0x2004);
     swish(c, 0.0, {0.6, 500.0, 4000.0, 1.1, 0.8}, 0.9f, noise);
     sparkle(c, 0.35, 0.25, 4, 84, 100, 0.35f, prng);
     strike(c, 0.5, 1567.98, 0.5f, glockenspielBody(), 0.8f);
@@ -58,8 +58,8 @@ Clip slide() {
 
 Clip sale() {
     Clip c;
-    Prng prng(0x5a1e);
-    for (double t : {0.0, 0.045, 0.09}) strike(c, t, prng.range(2800.0f, 3600.0f), 0.5f, coinBody());
+    SeededRandom prng(0x5a1e);
+    for (double t : {0.0, 0.045, 0.09}) strike(c, t, prng.RangeFloat(2800.0f, 3600.0f), 0.5f, coinBody());
     run(c, 0.13, 0.11, {83, 88}, 0.7f, tinyBellBody(), 1.4f);
     addRoom(c, 0.2f, 0.5f);
     return c;
@@ -67,7 +67,7 @@ Clip sale() {
 
 Clip achievement() {
     Clip c;
-    Prng prng(0xac4);
+    SeededRandom prng(0xac4);
     run(c, 0.0, 0.07, {84, 88, 91, 96}, 0.6f, glockenspielBody());
     chord(c, 0.3, {72, 76, 79, 84}, 0.8f, handbellBody());
     jingleShake(c, 0.28, 0.5f, prng);
@@ -89,7 +89,7 @@ Clip unlock() {
 Clip greeting() {
     using namespace vowels;
     Clip c;
-    Prng prng(0x4e110);
+    SeededRandom prng(0x4e110);
     hum(c, 0.0,
         {{0.22, 230, 260, kOo, kEh, 0.0f},
          {0.05, 260, 260, kEh, kEh, 0.0f},

@@ -51,7 +51,7 @@ Clip wrongMatch() {
 
 Clip hiddenObjectFound() {
     Clip c;
-    Prng prng(0x40f);
+    SeededRandom prng(0x40f);
     strike(c, 0.0, midiToHz(96), 0.7f, glockenspielBody(), 0.8f);
     strike(c, 0.0, midiToHz(103), 0.3f, tinyBellBody());
     sparkle(c, 0.04, 0.25, 4, 96, 108, 0.3f, prng);

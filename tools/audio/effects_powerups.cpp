@@ -51,7 +51,7 @@ Clip storeItem() {
 Clip spinning() {
     Clip c;
     Noise noise(0x5914);
-    Prng prng(0x5915);
+    SeededRandom prng(0x5915);
     double t = 0.0;
     for (int k = 0; k < 7; ++k) {
         const double length = 0.24 - 0.02 * k;

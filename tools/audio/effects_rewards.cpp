@@ -10,13 +10,13 @@
 namespace {
 Clip coinsFalling() {
     Clip c;
-    Prng prng(0xc0175);
+    SeededRandom prng(0xc0175);
     constexpr int kCoins = 18;
     for (int k = 0; k < kCoins; ++k) {
         // Coins land thick at first, then the last few bounce and settle.
         const double x = static_cast<double>(k) / kCoins;
-        const double t = 1.1 * std::pow(x, 1.6) + prng.range(0.0f, 0.02f);
-        strike(c, t, prng.range(2600.0f, 4200.0f), prng.range(0.4f, 0.8f) * static_cast<float>(1.0 - 0.6 * x), coinBody());
+        const double t = 1.1 * std::pow(x, 1.6) + prng.RangeFloat(0.0f, 0.02f);
+        strike(c, t, prng.RangeFloat(2600.0f, 4200.0f), prng.RangeFloat(0.4f, 0.8f) * static_cast<float>(1.0 - 0.6 * x), coinBody());
     }
     sparkle(c, 0.0, 0.6, 4, 96, 108, 0.2f, prng);
     addRoom(c, 0.15f, 0.5f);
@@ -33,7 +33,7 @@ Clip coinCollected() {
 
 Clip combo() {
     Clip c;
-    Prng prng(0xc0b0);
+    SeededRandom prng(0xc0b0);
     run(c, 0.0, 0.055, {79, 83, 86, 91, 95}, 0.6f, glockenspielBody());
     jingleShake(c, 0.2, 0.5f, prng);
     sparkle(c, 0.25, 0.4, 4, 96, 108, 0.25f, prng);
@@ -51,7 +51,7 @@ Clip comboBonus() {
 // Each star a little higher and fuller than the one before.
 Clip star(int n) {
     Clip c;
-    Prng prng(0x57a0 + static_cast<uint64_t>(n));
+    SeededRandom prng(0x57a0 + static_cast<uint64_t>(n));
     const int root = n == 1 ? 88 : n == 2 ? 91 : 96;
     strike(c, 0.0, midiToHz(root), 0.8f, glockenspielBody());
     strike(c, 0.0, midiToHz(root + 12), 0.3f, tinyBellBody());
@@ -64,7 +64,7 @@ Clip star(int n) {
 
 Clip levelFinished() {
     Clip c;
-    Prng prng(0xf1a);
+    SeededRandom prng(0xf1a);
     run(c, 0.0, 0.12, {79, 84, 88}, 0.7f, celestaBody());
     run(c, 0.0, 0.12, {91, 96, 100}, 0.35f, glockenspielBody());
     strike(c, 0.36, midiToHz(91), 0.6f, celestaBody(), 1.2f);
@@ -78,7 +78,7 @@ Clip levelFinished() {
 
 Clip tada() {
     Clip c;
-    Prng prng(0x7ada);
+    SeededRandom prng(0x7ada);
     chord(c, 0.0, {67, 71, 74}, 0.5f, handbellBody(), 0.4f);
     chord(c, 0.16, {72, 76, 79, 84}, 1.0f, handbellBody());
     strike(c, 0.16, midiToHz(96), 0.45f, glockenspielBody());
@@ -91,7 +91,7 @@ Clip tada() {
 // A gentle sigh down by semitones, over a soft minor chord: disappointing, not harsh.
 Clip levelFailed() {
     Clip c;
-    Prng prng(0xfa11);
+    SeededRandom prng(0xfa11);
     run(c, 0.0, 0.28, {79, 78, 77}, 0.6f, celestaBody(), 0.8f);
     strike(c, 0.84, midiToHz(76), 0.65f, celestaBody(), 1.3f);
     for (int m : {57, 60, 64}) padNote(c, 0.0, 1.2, midiToHz(m), 0.35f, 1100.0, prng);

@@ -22,12 +22,12 @@ float syllableLevel(double x, double seconds) {
 }
 }  // namespace
 
-void hum(Clip& out, double at, const std::vector<Syllable>& syllables, float formantScale, Prng& prng) {
+void hum(Clip& out, double at, const std::vector<Syllable>& syllables, float formantScale, SeededRandom& prng) {
     BlepSaw buzz(0.0);
-    Noise air(prng.next());
+    Noise air(prng.Next());
     Biquad tilt = Biquad::lowpass(1800.0, 0.7);
     std::array<Biquad, 3> formants{Biquad::bandpass(500, 5), Biquad::bandpass(1500, 10), Biquad::bandpass(2500, 12)};
-    const double vibratoRate = prng.range(5.0f, 6.0f);
+    const double vibratoRate = prng.RangeFloat(5.0f, 6.0f);
     size_t index = Clip::toSamples(at);
     double clock = 0.0;
     for (const Syllable& s : syllables) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "clip.h"
-#include "prng.h"
+#include "common/seeded_random.h"
 
 struct Vowel {
     float f1, f2, f3;  // formant centres in Hz
@@ -24,4 +24,4 @@ struct Syllable {
     float breath;         // 0..1 of breathy onset, an "h"
 };
 
-void hum(Clip& out, double at, const std::vector<Syllable>& syllables, float formantScale, Prng& prng);
+void hum(Clip& out, double at, const std::vector<Syllable>& syllables, float formantScale, SeededRandom& prng);

@@ -5,7 +5,7 @@
 #include "pluck.h"
 #include "sustained.h"
 
-void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, Prng& prng) {
+void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, SeededRandom& prng) {
     switch (instrument) {
         case Instrument::MusicBox: return strike(out, at, hz, velocity, musicBoxBody(), registerDecay(hz));
         case Instrument::Celesta: return strike(out, at, hz, velocity, celestaBody(), registerDecay(hz));

@@ -1,7 +1,7 @@
 #pragma once
 // The band: every voice of the arrangements and how it plays one note.
 #include "clip.h"
-#include "prng.h"
+#include "common/seeded_random.h"
 
 enum class Instrument {
     MusicBox,
@@ -16,4 +16,4 @@ enum class Instrument {
     WoodTick,
 };
 
-void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, Prng& prng);
+void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, SeededRandom& prng);

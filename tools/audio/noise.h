@@ -1,13 +1,13 @@
 #pragma once
 // White noise for swishes, rattles and breath.
-#include "prng.h"
+#include "common/seeded_random.h"
 
 class Noise {
 public:
     explicit Noise(uint64_t seed) : prng_(seed) {}
 
-    float white() { return prng_.bipolar(); }
+    float white() { return prng_.Bipolar(); }
 
 private:
-    Prng prng_;
+    SeededRandom prng_;
 };

@@ -53,14 +53,14 @@ void thump(Clip& out, double at, double fromHz, double toHz, double seconds, flo
     }
 }
 
-void jingleShake(Clip& out, double at, float velocity, Prng& prng) {
+void jingleShake(Clip& out, double at, float velocity, SeededRandom& prng) {
     constexpr int kJingles = 7;
     for (int k = 0; k < kJingles; ++k) {
-        const double when = at + prng.range(0.0f, 0.035f);
-        strike(out, when, prng.range(2600.0f, 4800.0f), velocity * prng.range(0.35f, 0.8f) / kJingles * 2.5f,
+        const double when = at + prng.RangeFloat(0.0f, 0.035f);
+        strike(out, when, prng.RangeFloat(2600.0f, 4800.0f), velocity * prng.RangeFloat(0.35f, 0.8f) / kJingles * 2.5f,
                jingleBody());
     }
-    Noise rattle(prng.next());
+    Noise rattle(prng.Next());
     Biquad hiss = Biquad::highpass(5500.0, 0.7);
     const size_t start = Clip::toSamples(at);
     const size_t n = Clip::toSamples(0.09);
@@ -72,27 +72,27 @@ void jingleShake(Clip& out, double at, float velocity, Prng& prng) {
     }
 }
 
-void crackle(Clip& out, double at, double seconds, int count, float gain, Prng& prng) {
+void crackle(Clip& out, double at, double seconds, int count, float gain, SeededRandom& prng) {
     const size_t ring = Clip::toSamples(0.012);
     for (int k = 0; k < count; ++k) {
         // Cracks bunch towards the start, the way a sheet of ice lets go.
-        const float u = prng.uniform();
+        const float u = prng.UnitFloat();
         const size_t start = Clip::toSamples(at + seconds * u * u);
-        Biquad res = Biquad::bandpass(prng.range(1300.0f, 4200.0f), prng.range(5.0f, 10.0f));
-        const float g = gain * prng.range(0.4f, 1.0f) * 6.0f;
+        Biquad res = Biquad::bandpass(prng.RangeFloat(1300.0f, 4200.0f), prng.RangeFloat(5.0f, 10.0f));
+        const float g = gain * prng.RangeFloat(0.4f, 1.0f) * 6.0f;
         out.ensure(start + ring);
         for (size_t i = 0; i < ring; ++i) out[start + i] += res.process(i < 2 ? g : 0.0f);
     }
 }
 
-void crunch(Clip& out, double at, double seconds, float gain, Prng& prng) {
-    Noise noise(prng.next());
+void crunch(Clip& out, double at, double seconds, float gain, SeededRandom& prng) {
+    Noise noise(prng.Next());
     const int grains = static_cast<int>(seconds * 260.0);
     for (int k = 0; k < grains; ++k) {
-        const size_t start = Clip::toSamples(at + seconds * prng.uniform());
-        const size_t n = Clip::toSamples(prng.range(0.004f, 0.014f));
-        Biquad band = Biquad::bandpass(prng.range(900.0f, 3400.0f), 1.6);
-        const float g = gain * prng.range(0.3f, 1.0f);
+        const size_t start = Clip::toSamples(at + seconds * prng.UnitFloat());
+        const size_t n = Clip::toSamples(prng.RangeFloat(0.004f, 0.014f));
+        Biquad band = Biquad::bandpass(prng.RangeFloat(900.0f, 3400.0f), 1.6);
+        const float g = gain * prng.RangeFloat(0.3f, 1.0f);
         out.ensure(start + n);
         for (size_t i = 0; i < n; ++i) {
             const float w = std::sin(3.14159265f * static_cast<float>(i) / static_cast<float>(n));

@@ -2,7 +2,7 @@
 // Noise shaped into paper, felt, snow, ice and little bells.
 #include "clip.h"
 #include "noise.h"
-#include "prng.h"
+#include "common/seeded_random.h"
 
 struct SwishShape {
     double seconds;
@@ -16,8 +16,8 @@ void swish(Clip& out, double at, const SwishShape& shape, float gain, Noise& noi
 // A soft low knock with a falling pitch: something landing on felt.
 void thump(Clip& out, double at, double fromHz, double toHz, double seconds, float gain, Noise& noise);
 // One shake of a string of sleigh bells.
-void jingleShake(Clip& out, double at, float velocity, Prng& prng);
+void jingleShake(Clip& out, double at, float velocity, SeededRandom& prng);
 // Sharp resonant ticks scattered over a time: ice giving way.
-void crackle(Clip& out, double at, double seconds, int count, float gain, Prng& prng);
+void crackle(Clip& out, double at, double seconds, int count, float gain, SeededRandom& prng);
 // Short grains of band noise: a foot or a shovel in snow.
-void crunch(Clip& out, double at, double seconds, float gain, Prng& prng);
+void crunch(Clip& out, double at, double seconds, float gain, SeededRandom& prng);

@@ -5,7 +5,7 @@
 
 #include "biquad.h"
 
-void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, Prng& prng) {
+void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, SeededRandom& prng) {
     // The averaging in the loop delays by half a sample; a first-order allpass takes the
     // fraction so low notes stay in tune.
     const double period = Clip::kRate / hz - 0.5;
@@ -19,7 +19,7 @@ void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, Prng
     const float keep = static_cast<float>(tone.softness) * 0.9f;
     float mean = 0.0f;
     for (float& s : line) {
-        smooth = smooth * keep + prng.bipolar() * (1.0f - keep);
+        smooth = smooth * keep + prng.Bipolar() * (1.0f - keep);
         s = smooth;
         mean += s;
     }

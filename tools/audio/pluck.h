@@ -1,7 +1,7 @@
 #pragma once
 // A plucked string (Karplus-Strong): the pizzicato bass and the harp-like runs.
 #include "clip.h"
-#include "prng.h"
+#include "common/seeded_random.h"
 
 struct PluckTone {
     double t60;        // ring time
@@ -9,4 +9,4 @@ struct PluckTone {
     double bodyHz;     // the body's lowpass: low for a bass, open for a harp
 };
 
-void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, Prng& prng);
+void pluck(Clip& out, double at, double hz, float velocity, PluckTone tone, SeededRandom& prng);

@@ -11,7 +11,7 @@ constexpr double kEchoTail = 4.0;
 constexpr float kMusicCeilingDb = -2.0f;  // the encoder overshoots by up to a decibel
 constexpr float kMostLimiting = 4.0f;
 
-Clip renderVoice(const Voice& voice, const Score& score, Prng& prng) {
+Clip renderVoice(const Voice& voice, const Score& score, SeededRandom& prng) {
     const double secondsPerBeat = 60.0 / score.bpm;
     Clip out;
     for (const NoteEvent& n : voice.notes) {
@@ -40,7 +40,7 @@ void add(StereoClip& to, const StereoClip& from) {
 }  // namespace
 
 StereoClip renderScore(const Score& score) {
-    Prng prng(score.seed);
+    SeededRandom prng(score.seed);
     StereoClip dry;
     Clip reverbSend;
     Clip echoSend;

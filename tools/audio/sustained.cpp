@@ -8,19 +8,19 @@
 #include "noise.h"
 #include "oscillator.h"
 
-void padNote(Clip& out, double at, double gate, double hz, float velocity, double toneHz, Prng& prng) {
+void padNote(Clip& out, double at, double gate, double hz, float velocity, double toneHz, SeededRandom& prng) {
     const Adsr env(0.7, 1.0, 0.75f, 1.4);
     const size_t start = Clip::toSamples(at);
     const size_t n = Clip::toSamples(env.length(gate));
     out.ensure(start + n);
-    std::array<BlepSaw, 3> saws{BlepSaw(prng.uniform()), BlepSaw(prng.uniform()), BlepSaw(prng.uniform())};
-    const std::array<double, 3> cents{-9.0 + prng.bipolar() * 2.0, prng.bipolar() * 2.0, 8.0 + prng.bipolar() * 2.0};
+    std::array<BlepSaw, 3> saws{BlepSaw(prng.UnitFloat()), BlepSaw(prng.UnitFloat()), BlepSaw(prng.UnitFloat())};
+    const std::array<double, 3> cents{-9.0 + prng.Bipolar() * 2.0, prng.Bipolar() * 2.0, 8.0 + prng.Bipolar() * 2.0};
     std::array<double, 3> freq{};
     for (size_t k = 0; k < 3; ++k) freq[k] = hz * std::pow(2.0, cents[k] / 1200.0);
     SweepSine sub;
     Biquad low1 = Biquad::lowpass(toneHz, 0.6);
     Biquad low2 = Biquad::lowpass(toneHz * 1.3, 0.6);
-    const double drift = prng.range(0.13f, 0.21f);
+    const double drift = prng.RangeFloat(0.13f, 0.21f);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / Clip::kRate;
         // A slow shared wobble keeps the chord breathing without audible vibrato.
@@ -33,15 +33,15 @@ void padNote(Clip& out, double at, double gate, double hz, float velocity, doubl
     }
 }
 
-void whistleNote(Clip& out, double at, double gate, double hz, float velocity, Prng& prng) {
+void whistleNote(Clip& out, double at, double gate, double hz, float velocity, SeededRandom& prng) {
     const Adsr env(0.05, 0.12, 0.8f, 0.18);
     const size_t start = Clip::toSamples(at);
     const size_t n = Clip::toSamples(env.length(gate));
     out.ensure(start + n);
     SweepSine tone;
-    Noise breath(prng.next());
+    Noise breath(prng.Next());
     Biquad breathBand = Biquad::bandpass(hz * 2.0, 3.0);
-    const double vibratoRate = prng.range(4.8f, 5.4f);
+    const double vibratoRate = prng.RangeFloat(4.8f, 5.4f);
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / Clip::kRate;
         const double depth = 0.004 * std::min(1.0, std::max(0.0, (t - 0.25) / 0.4));

@@ -13,6 +13,9 @@ class CardOutline {
   static constexpr int kCorners = 8;
 
   CardOutline(float x, float y, float angleDegrees);
+  // The corner index a player reads (rank over suit, top left of the face), as an outline
+  // turned and placed with its card, to test against the outlines of the cards around it.
+  static CardOutline CornerIndex(float x, float y, float angleDegrees);
 
   // The game's test: 1 when the outlines overlap or touch (projections on the unnormalised
   // edge perpendiculars, equality counting as overlap).
@@ -23,8 +26,15 @@ class CardOutline {
   // The extent of the whole card picture (not the cut outline), for keeping cards on the table.
   static Bounds PictureBounds(float x, float y, float angleDegrees);
 
+ struct Corner {
+    float x, y;
+  };
+
  private:
+  CardOutline(float x, float y, float angleDegrees, const Corner* local, int count);
+
   float x_, y_;
+  int count_;
   std::array<float, kCorners> vx_{}, vy_{};
   std::array<float, kCorners> ax_{}, ay_{};  // unit edge normals, for Separation
 };

@@ -14,7 +14,7 @@ int CurvePath::FacingAngle(double dx, double dy) {
   double a = std::atan2(dx, -dy) * 180.0 / kPi;
   if (a > 90) a -= 180;
   if (a < -90) a += 180;
-  return static_cast<int>(std::lround(a));
+  return static_cast<int>(std::lround(a * kTurnShare));
 }
 
 CurvePath::CurvePath(const Curve& curve, double t0, double t1) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "random_stream.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<int> BlockerKinds(int level, int round) {
     if (kFirstLevelOfKind[k] <= level) known.push_back(k);
     if (kFirstLevelOfKind[k] == level) newest = k;
   }
-  RandomStream rng(0x6c6576656cull * 977 + level * 31 + round);
+  SeededRandom rng(0x6c6576656cull * 977 + level * 31 + round);
   for (int i = 0; i < count; ++i) {
     int kind = known[rng.Int(0, static_cast<int>(known.size()) - 1)];
     // The level that brings a kind shows it in every round, first thing.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "random_stream.h"
+#include "common/seeded_random.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ GreedySolver::DealResult GreedySolver::Play(const int* deck, bool wrap) const {
 }
 
 GreedyOutcome GreedySolver::Run(int deals, uint64_t seed) const {
-  RandomStream rng(seed);
+  SeededRandom rng(seed);
   std::vector<int> deck(52);
   GreedyOutcome out;
   const int cards = layout_.Cards();
@@ -99,4 +99,10 @@ GreedyOutcome GreedySolver::Run(int deals, uint64_t seed) const {
   out.hardWins /= deals;
   out.clears /= deals;
   return out;
+}
+
+float GreedySolver::StarCheck(const Layout& layout, int level, int round) {
+  const CoverGraph graph(layout);
+  const uint64_t seed = 0x7374617273ull * 1000 + static_cast<uint64_t>(level) * 100 + round;
+  return GreedySolver(layout, graph, 3).Run(kStarCheckDeals, seed).hardWins;
 }

@@ -21,6 +21,11 @@ class GreedySolver {
 
   GreedyOutcome Run(int deals, uint64_t seed) const;
 
+  // The share of kStarCheckDeals seeded deals in which the greedy player earns Hard's three
+  // stars on this round; the generator and the checker play the same deals.
+  static constexpr int kStarCheckDeals = 1000;
+  static float StarCheck(const Layout& layout, int level, int round);
+
  private:
   struct DealResult {
     int played = 0;  // plain cards played

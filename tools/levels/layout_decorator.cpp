@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "reading_rules.h"
 #include "table_solvability.h"
 
 bool LayoutDecorator::Plain(int i) const {
@@ -104,8 +105,10 @@ void LayoutDecorator::PlaceShowFaces(const RoundPlan& plan) {
   if (count <= 0) return;
   std::vector<int> candidates;
   for (int i = 0; i < graph_.Size(); ++i) {
-    // Just under the free layer, where seeing the face helps plan the next plays.
-    if (Plain(i) && graph_.Depth(i) == 1) candidates.push_back(i);
+    // Just under the free layer, where seeing the face helps plan the next plays, and only
+    // where the cards on it leave its corner index in sight.
+    if (Plain(i) && graph_.Depth(i) == 1 && ReadingRules::IndexClearOfCoverers(layout_, graph_, i))
+      candidates.push_back(i);
   }
   for (int i : Spread(candidates, count, hats_)) layout_.slots[i].showFace = 1;
 }

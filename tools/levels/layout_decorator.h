@@ -5,12 +5,12 @@
 
 #include "cover_graph.h"
 #include "layout.h"
-#include "random_stream.h"
+#include "common/seeded_random.h"
 #include "round_plan.h"
 
 class LayoutDecorator {
  public:
-  LayoutDecorator(Layout& layout, const CoverGraph& graph, RandomStream& rng)
+  LayoutDecorator(Layout& layout, const CoverGraph& graph, SeededRandom& rng)
       : layout_(layout), graph_(graph), rng_(rng) {}
 
   // False when the layout has no room for what the plan asks.
@@ -29,6 +29,6 @@ class LayoutDecorator {
 
   Layout& layout_;
   const CoverGraph& graph_;
-  RandomStream& rng_;
+  SeededRandom& rng_;
   std::vector<int> hats_;
 };

@@ -1,11 +1,12 @@
 #include "layout_reader.h"
 
-#include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 #include "level_writer.h"
-#include "xml_reader.h"
+#include "platform/strings.h"
+#include "platform/xml.h"
 
 namespace {
 
@@ -33,41 +34,45 @@ std::map<std::string, int*> SlotFields(Slot& s) {
 }  // namespace
 
 bool LayoutReader::Read(const std::string& path, Layout& layout, std::string& error) {
-  XmlElement root;
-  if (!XmlReader::ParseFile(path, root, error)) return false;
-  std::string lower = root.name;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower != "level") {
-    error = path + ": root element is <" + root.name + ">, not <level>";
+  TxmlDoc doc;
+  if (!doc.parseFile(path)) {
+    error = doc.lastError();
+    return false;
+  }
+  const TxmlNode root = doc.getRootElement();
+  if (LowerCase(root.getName()) != "level") {
+    error = path + ": root element is <" + root.getName() + ">, not <level>";
     return false;
   }
   layout = Layout();
   const std::string prefix = LevelWriter::kShapePrefix;
-  if (!root.comments.empty() && root.comments[0].compare(0, prefix.size(), prefix) == 0) {
-    layout.shape = root.comments[0].substr(prefix.size());
+  const std::vector<std::string> comments = root.getComments();
+  if (!comments.empty() && comments[0].compare(0, prefix.size(), prefix) == 0) {
+    layout.shape = comments[0].substr(prefix.size());
     while (!layout.shape.empty() && layout.shape.back() == ' ') layout.shape.pop_back();
   }
   bool deck = false;
-  for (const XmlElement& child : root.children) {
-    if (child.name == "deck") deck = true;
-    if (child.name != "cards") continue;
-    for (const XmlElement& card : child.children) {
+  for (const TxmlNode& child : root.getChildren()) {
+    if (child.getName() == "deck") deck = true;
+    if (child.getName() != "cards") continue;
+    for (const TxmlNode& card : child.getChildren()) {
       Slot s;
       auto fields = SlotFields(s);
-      for (const auto& [key, text] : card.attributes) {
+      const std::string where = path + ":" + std::to_string(card.Line()) + ": ";
+      for (const std::string& key : card.getAttributeNames()) {
         auto it = fields.find(key);
-        const std::string where = path + ":" + std::to_string(card.line) + ": ";
         if (it == fields.end()) {
           error = where + "unknown attribute '" + key + "'";
           return false;
         }
+        const std::string text = card.getAttribute(key);
         if (!WholeNumber(text, *it->second)) {
           error = where + "'" + key + "' is not a whole number: \"" + text + "\"";
           return false;
         }
       }
-      if (!card.Attribute("x") || !card.Attribute("y")) {
-        error = path + ":" + std::to_string(card.line) + ": a slot without x or y";
+      if (!card.hasAttribute("x") || !card.hasAttribute("y")) {
+        error = where + "a slot without x or y";
         return false;
       }
       layout.slots.push_back(s);

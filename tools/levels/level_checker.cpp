@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
 #include "ascii_preview.h"
+#include "common/worker_pool.h"
 #include "difficulty_plan.h"
 #include "layout_reader.h"
+#include "reading_rules.h"
 #include "table_solvability.h"
 
 namespace {
@@ -59,6 +62,8 @@ void LevelChecker::CheckTable(const std::string& name, const Layout& layout, con
     if (s.chef < 0 || s.chef > 1 || s.showFace < 0 || s.showFace > 1)
       Problem(name, "slot " + std::to_string(i + 1) + " has a flag other than 0 or 1");
   }
+  for (const std::string& what : ReadingRules::TurnProblems(layout)) Problem(name, what);
+  for (const std::string& what : ReadingRules::IndexProblems(layout, graph)) Problem(name, what);
   std::string why = TableSolvability::Problems(layout, graph);
   if (!why.empty()) Problem(name, why);
 }
@@ -102,6 +107,8 @@ void LevelChecker::CheckClassic(const std::string& name, const Layout& layout, c
 
 int LevelChecker::Run() {
   std::vector<std::vector<Figures>> levels(DifficultyPlan::kLevels);
+  std::vector<std::pair<std::string, Layout>> threeStarRounds;
+  LayoutContactSheet sheet;
   for (int level = 1; level <= DifficultyPlan::kLevels; ++level) {
     if (summary_) std::printf("Level %d\n", level);
     for (int round = 1; round <= DifficultyPlan::kRounds; ++round) {
@@ -122,8 +129,11 @@ int LevelChecker::Run() {
         std::printf("%s", AsciiPreview::Render(layout, graph).c_str());
       }
       levels[level - 1].push_back(f);
+      sheet.Add(name + " " + layout.shape, layout, level * 100 + round);
+      if (DifficultyPlan::StarsNeeded(level) == 3) threeStarRounds.emplace_back(name, layout);
     }
   }
+  CheckStarRates(threeStarRounds);
   // Three peaks: rows of 3, 6, 9 and 10 (28 cards). Five peaks: 5 tips, 10, a base of 11 and
   // a front ridge of 10 (36 cards, within the 40 the fallback table may hold).
   const std::pair<const char*, std::vector<int>> classics[] = {{"3peaks", {3, 6, 9, 10}},
@@ -135,13 +145,42 @@ int LevelChecker::Run() {
     LayoutMetrics m = LayoutMetrics::Measure(layout, graph);
     CheckTable(name, layout, graph, m);
     CheckClassic(name, layout, m, rows);
+    sheet.Add(name, layout, 1);
     if (summary_) {
       std::printf("%s: cards %d, face-down %.0f%%, depth %d\n%s", name, m.cards, 100 * m.FaceDownShare(),
                   m.maxDepth, AsciiPreview::Render(layout, graph).c_str());
     }
   }
   if (summary_) PrintCurve(levels);
+  if (!sheetPath_.empty() && !sheet.Write(sheetPath_)) {
+    std::cerr << "levels: cannot write " << sheetPath_ << "\n";
+    ++problems_;
+  }
   return problems_;
+}
+
+void LevelChecker::CheckStarRates(const std::vector<std::pair<std::string, Layout>>& rounds) {
+  std::vector<float> rates(rounds.size());
+  const std::vector<JobFailure> failures = WorkerPool::Run(rounds.size(), [&](size_t i) {
+    int level = 0, round = 0;
+    std::sscanf(rounds[i].first.c_str(), "%d-%d", &level, &round);
+    rates[i] = GreedySolver::StarCheck(rounds[i].second, level, round);
+  });
+  for (const JobFailure& f : failures) Problem(rounds[f.index].first, f.what);
+  std::map<int, std::vector<float>> byLevel;
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    if (rates[i] <= 0)
+      Problem(rounds[i].first, "the greedy player never earns Hard's three stars in " +
+                                   std::to_string(GreedySolver::kStarCheckDeals) + " deals");
+    byLevel[std::atoi(rounds[i].first.c_str())].push_back(rates[i]);
+  }
+  for (const auto& [level, list] : byLevel) {
+    float sum = 0;
+    for (float r : list) sum += r;
+    std::printf("levels: level %d, greedy three stars in Hard: %4.1f%% of %d deals a round (%.1f%% .. %.1f%%)\n",
+                level, 100 * sum / list.size(), GreedySolver::kStarCheckDeals,
+                100 * *std::min_element(list.begin(), list.end()), 100 * *std::max_element(list.begin(), list.end()));
+  }
 }
 
 void LevelChecker::PrintCurve(const std::vector<std::vector<Figures>>& levels) const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <stdexcept>
 
@@ -13,7 +13,8 @@
 #include "greedy_solver.h"
 #include "layout_decorator.h"
 #include "layout_metrics.h"
-#include "random_stream.h"
+#include "reading_rules.h"
+#include "common/seeded_random.h"
 #include "shape_family.h"
 #include "table_placement.h"
 #include "table_solvability.h"
@@ -54,8 +55,11 @@ bool Playable(const Layout& layout, const RoundPlan& plan) {
 }
 
 // Many rounds ask for the same card count, and the variants do not depend on anything else.
+// Levels are laid out on several threads at once; a cached entry never moves once made.
 const std::vector<Prepared>& Variants(const ShapeRequest& request) {
+  static std::mutex lock;
   static std::map<std::pair<int, int>, std::vector<Prepared>> cache;
+  const std::lock_guard<std::mutex> hold(lock);
   auto key = std::make_pair(request.targetCards, request.tolerance);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
@@ -64,7 +68,7 @@ const std::vector<Prepared>& Variants(const ShapeRequest& request) {
     for (Layout& layout : family.build(request)) {
       if (layout.Cards() > CoverGraph::kMaxSlots) continue;
       CentreOnTable(layout);
-      if (!TouchSeparator::Separate(layout)) continue;
+      if (!TouchSeparator::Separate(layout) || !ReadingRules::OrderForReading(layout)) continue;
       CoverGraph graph(layout);
       LayoutMetrics m = LayoutMetrics::Measure(layout, graph);
       out.push_back({std::move(layout), m, family.jitter});
@@ -85,7 +89,7 @@ float Score(const Layout& layout, const LayoutMetrics& m, const RoundPlan& plan,
   return score;
 }
 
-void Jitter(Layout& layout, int degrees, RandomStream& rng) {
+void Jitter(Layout& layout, int degrees, SeededRandom& rng) {
   for (Slot& s : layout.slots) s.angle += rng.Int(-degrees, degrees);
 }
 
@@ -102,7 +106,7 @@ std::vector<Layout> LevelGenerator::Level(int level) {
 }
 
 Layout LevelGenerator::Round(const RoundPlan& plan, const std::vector<std::string>& usedInLevel) {
-  RandomStream rng(kSeed ^ (static_cast<uint64_t>(plan.level) * 1000 + plan.round) * 0x9E3779B97F4A7C15ull);
+  SeededRandom rng(kSeed ^ (static_cast<uint64_t>(plan.level) * 1000 + plan.round) * 0x9E3779B97F4A7C15ull);
   ShapeRequest request;
   request.targetCards = plan.targetCards;
   request.tolerance = plan.maxCards - plan.targetCards;
@@ -115,28 +119,30 @@ Layout LevelGenerator::Round(const RoundPlan& plan, const std::vector<std::strin
                    [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
   // The best few by shape are decorated and played by the greedy player; the one whose win
   // rate is nearest the plan's, all else counted, is the round.
-  Layout best;
-  float bestScore = std::numeric_limits<float>::max();
-  int tried = 0;
+  std::vector<std::pair<float, Layout>> finalists;
   for (const Candidate& c : candidates) {
-    if (tried == kFinalists) break;
+    if (static_cast<int>(finalists.size()) == kFinalists) break;
     Layout layout = c.layout;
     if (c.jitter && plan.jitter > 0) {
       Layout tilted = layout;
       Jitter(tilted, plan.jitter, rng);
-      if (TouchSeparator::Separate(tilted) && Playable(tilted, plan)) layout = tilted;
+      if (TouchSeparator::Separate(tilted) && ReadingRules::OrderForReading(tilted) && Playable(tilted, plan))
+        layout = tilted;
     }
     CoverGraph graph(layout);
     LayoutDecorator decorator(layout, graph, rng);
     if (!decorator.Apply(plan)) continue;
     if (!TableSolvability::Problems(layout, graph).empty()) continue;
-    ++tried;
     GreedyOutcome g = GreedySolver(layout, graph, plan.starsNeeded).Run(kGreedyDeals, kSeed + plan.level * 100 + plan.round);
-    float score = c.score + kGreedyWeight * std::abs(g.casualWins - plan.greedyTarget);
-    if (score < bestScore) bestScore = score, best = std::move(layout);
+    finalists.emplace_back(c.score + kGreedyWeight * std::abs(g.casualWins - plan.greedyTarget), std::move(layout));
   }
-  if (tried == 0)
-    throw std::runtime_error("no layout fits level " + std::to_string(plan.level) + " round " +
-                             std::to_string(plan.round));
-  return best;
+  std::stable_sort(finalists.begin(), finalists.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [score, layout] : finalists) {
+    // Hard's three stars must stay within a greedy player's reach on the checker's own deals.
+    if (plan.starsNeeded == 3 && GreedySolver::StarCheck(layout, plan.level, plan.round) <= 0) continue;
+    return std::move(layout);
+  }
+  throw std::runtime_error("no layout fits level " + std::to_string(plan.level) + " round " +
+                           std::to_string(plan.round));
 }

@@ -25,13 +25,13 @@ Slot Radial(double deg, double r, double stretch, int z) {
 
 }  // namespace
 
-// Five arms out of a buried centre; the tips lie on top, with optional free cards in the
-// valleys between the arms.
+// Five arms out of a buried centre; the tips lie on top, with optional short rays in the
+// valleys between the arms whose outer card lies on top, so the lowest card is free.
 std::vector<Layout> Star(const ShapeRequest& request) {
   std::vector<Layout> out;
   for (int arm = 2; arm <= 5; ++arm)
     for (int valleys = 0; valleys <= 2; ++valleys)
-      for (double step : {50.0, 56.0, 64.0})
+      for (double step : {44.0, 50.0, 56.0, 64.0})
         for (double stretch : {1.0, 1.3, 1.6}) {
           Layout layout;
           layout.shape = "star";
@@ -40,7 +40,7 @@ std::vector<Layout> Star(const ShapeRequest& request) {
             const double deg = 90.0 + 72.0 * j;
             for (int i = 0; i < arm; ++i) layout.slots.push_back(Radial(deg, 72.0 + step * i, stretch, 2 + i));
             for (int v = 0; v < valleys; ++v)
-              layout.slots.push_back(Radial(deg + 36.0, 72.0 + step * (0.6 + v), stretch, arm + 2 - v));
+              layout.slots.push_back(Radial(deg + 36.0, 72.0 + step * (0.6 + v), stretch, arm + 1 + v));
           }
           if (request.Accepts(layout.Cards())) out.push_back(std::move(layout));
         }
