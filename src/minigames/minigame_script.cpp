@@ -4,7 +4,9 @@
 
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
+#include "platform/button.h"
 #include "platform/game.h"
+#include "platform/menu.h"
 #include "platform/screen_registry.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
@@ -72,10 +74,14 @@ TDumpValue MiniGameDump() {
   return out;
 }
 
-bool ClickAt(float x, float y, std::string& error) {
+bool RunDriverLine(const std::string& line, std::string& error) {
   ScriptDriver driver;
   std::ostringstream ignored;
-  return driver.RunLine("click " + FloatToText(x) + " " + FloatToText(y), ignored, error);
+  return driver.RunLine(line, ignored, error);
+}
+
+bool ClickAt(float x, float y, std::string& error) {
+  return RunDriverLine("click " + FloatToText(x) + " " + FloatToText(y), error);
 }
 
 bool Whole(const std::string& text, int low, int high, int& out) {
@@ -124,6 +130,28 @@ bool ClickSweet(const std::vector<std::string>& args, std::string& error) {
   return ClickAt(level.offsetX + TMatch3Level::TILE_SIZE * column + kHalf,
                  level.offsetY + TMatch3Level::TILE_SIZE * row + kHalf, error);
 }
+bool SkipMiniGame(const std::vector<std::string>&, std::string& error) {
+  TMiniGameScreen* game = Shown();
+  if (!game) {
+    error = "'skip-minigame' needs a mini-game shown";
+    return false;
+  }
+  constexpr int kLimit = 3000;
+  for (int tick = 0; tick < kLimit && game->Active; tick += 20) {
+    // A tip takes Esc once it has faded in; SKIP waits for the intro and the tip.
+    const char* step = game->isTutShowing() ? "key Escape"
+                       : game->IntroAnim->IsRunning() || game->FadeOut->IsRunning() ? "ticks 1"
+                                                                                      : nullptr;
+    if (step) {
+      if (!RunDriverLine(step, error) || !RunDriverLine("ticks 19", error)) return false;
+      continue;
+    }
+    const ButtonPtr skip = game->Menu->FindButton("SKIP");
+    if (!ClickAt(skip->x + skip->w2, skip->y + skip->h2, error) || !RunDriverLine("ticks 19", error)) return false;
+  }
+  if (game->Active) error = "the mini-game was still shown after " + std::to_string(kLimit) + " ticks";
+  return !game->Active;
+}
 }  // namespace
 
 void RegisterMiniGameScript() {
@@ -131,4 +159,5 @@ void RegisterMiniGameScript() {
   ScriptDriver::AddCommand("show-minigame", ShowMiniGame);
   ScriptDriver::AddCommand("click-pair", ClickPair);
   ScriptDriver::AddCommand("click-sweet", ClickSweet);
+  ScriptDriver::AddCommand("skip-minigame", SkipMiniGame);
 }

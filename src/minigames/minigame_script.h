@@ -13,4 +13,6 @@
 //       puzzle, chocolate) over the table on the screen, as its card would.
 //   click-pair INDEX  clicks the centre of the pairs game's card (0-based, dealing order).
 //   click-sweet COLUMN ROW  clicks the centre of that cell of the match-3 board.
+//   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
+//       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();
