@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "minigames/mini_match3.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/random.h"
@@ -129,7 +130,7 @@ int TMatch3Level::CheckClickedSquare(int x, int y) {
   copy->Swap(selectedLolly.x, selectedLolly.y, x, y);
   matchedLollies = copy->CheckMatch();
   if (matchedLollies.empty()) return 2;
-  SetState(2);  // GEMS_SWAPPING
+  SetState(TMiniMatch3::GEMS_SWAPPING);
   return 1;
 }
 
