@@ -5,7 +5,9 @@
 #include "core/layout.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/store_screen.h"
 #include "frontend/title_screen.h"
+#include "minigames/hidden_object_screen.h"
 #include "platform/dialog_text_input.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -65,12 +67,22 @@ InputMenu TableInput() {
   return {table.Menu.get(), 0, 0, ""};
 }
 
+InputMenu StoreInput() {
+  const TStoreScreen& store = StoreScreen;
+  if (Open(store.TutorialDialog)) return FromDialog(*store.TutorialDialog, "tutorial");
+  if (Open(store.DialogBuy)) return FromDialog(*store.DialogBuy, "buy");
+  return {store.Menu.get(), 0, 0, ""};
+}
+
 InputMenu CurrentInput() {
   TScreen* screen = Game.CurrentTScreen;
   if (!screen) return {};
   if (screen == TitleScreenPtr) return TitleInput();
   if (screen == LevelSelectScreenPtr) return MapInput();
   if (screen == GameScreenPtr) return TableInput();
+  if (screen == StoreScreenPtr) return StoreInput();
+  if (screen == HiddenObjectScreenPtr && Open(HiddenObjectScreen.HODialog))
+    return FromDialog(*HiddenObjectScreen.HODialog, "hodialog");
   return {screen->Menu.get(), 0, 0, ""};
 }
 
@@ -100,6 +112,8 @@ TDumpValue LabelsDump(const InputMenu& input) {
   if (box->Header) add("header", box->Header->Text);
   if (const auto* tutorial = dynamic_cast<const TTutorialDialog*>(box); tutorial && tutorial->textCaption)
     add("text", tutorial->textCaption->Text);
+  if (const auto* opening = dynamic_cast<const THODialog*>(box); opening && opening->textCaption)
+    add("text", opening->textCaption->Text);
   if (const auto* asking = dynamic_cast<const TDialogTextInput*>(box)) {
     if (asking->InputLabel) add("inputLabel", asking->InputLabel->Text);
     add("input", asking->Text);

@@ -11,6 +11,7 @@
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
 #include "frontend/store_screen.h"
+#include "frontend/story_dialog.h"
 #include "frontend/title_screen.h"
 #include "minigames/hidden_object_screen.h"
 #include "minigames/mini_assemble_snowman.h"
@@ -54,6 +55,7 @@ void CreateScreenObjects() {
   Make(MiniAssembleSnowmanPtr);
   Make(MiniHolidayPuzzlePtr);
   Make(MiniChocolateGamePtr);
+  SetStorySceneMaker(TStoryDialog::Create);
   // The table shows a mini-game by its name through the panel interface.
   for (TMiniGameScreen* game : {static_cast<TMiniGameScreen*>(MiniMatch3Ptr), static_cast<TMiniGameScreen*>(MiniMatchThemUpPtr),
                                 static_cast<TMiniGameScreen*>(MiniFindPuddingPtr), static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr),

@@ -7,7 +7,7 @@
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
 #include "frontend/level_select_screen.h"
-#include "frontend/map_dialog_style.h"
+#include "frontend/slide_up_dialog.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -125,11 +125,11 @@ void TDialogBuyState::Draw() {
 
 std::shared_ptr<TDialogBuyState> ShowBuyStateDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogBuyState::Create(caption, marker, LevelSelectScreen.buyDialogImage, 350, 0, 0, 1);
-  StyleMapDialog(*dialog, TColor(255, 255, 255, 1.0f), 115);
+  StyleSlideUpDialog(*dialog, TColor(255, 255, 255, 1.0f), 115);
   dialog->Menu->gap = 100;
   dialog->MenuOX = dialog->MenuGetCentredX();
   dialog->MenuOY = dialog->y + dialog->height - static_cast<int>(dialog->Menu->height) + 10;
-  StartMapDialog(*dialog, 300);
+  StartSlideUpDialog(*dialog, 300);
   Game.FixedRateLogic.Init();
   return dialog;
 }

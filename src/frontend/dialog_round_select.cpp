@@ -3,7 +3,7 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "frontend/level_select_screen.h"
-#include "frontend/map_dialog_style.h"
+#include "frontend/slide_up_dialog.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
@@ -84,17 +84,7 @@ void TDialogRoundSelect::MenuCreate(int) {
   if (ButtonPtr back = Menu->FindButton("BACK")) back->Disabled = 0;
 }
 
-void TDialogRoundSelect::MenuPosition() {
-  if (!Menu) return;
-  if (MenuOX == 0 && MenuOY == 0) {
-    Menu->SetX(static_cast<float>(MenuGetCentredX()));
-    Menu->SetY(static_cast<float>(y + height - Border) - Menu->height);
-  } else {
-    Menu->SetX(static_cast<float>(MenuOX));
-    Menu->SetY(static_cast<float>(MenuOY));
-  }
-  Menu->ManageNoSound(OffsetX, OffsetY);
-}
+void TDialogRoundSelect::MenuPosition() { PlaceSlideUpMenu(*this); }
 
 int TDialogRoundSelect::Manage() {
   if (!TDialog::Manage()) return 0;
@@ -119,8 +109,8 @@ void TDialogRoundSelect::Draw() {
 
 std::shared_ptr<TDialogRoundSelect> ShowRoundSelectDialog(const std::string& caption, const MarkerPtr& marker) {
   auto dialog = TDialogRoundSelect::Create(caption, marker, LevelSelectScreen.roundSelectImage, 350, 0, 0, 1);
-  StyleMapDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
-  StartMapDialog(*dialog, 250);
+  StyleSlideUpDialog(*dialog, TColor(40, 105, 105, 1.0f), -55);
+  StartSlideUpDialog(*dialog, 250);
   Session.rndBg = 1;
   return dialog;
 }

@@ -7,6 +7,7 @@
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/store_screen.h"
 #include "platform/screen_fade.h"
 #include "platform/screen_registry.h"
 #include "frontend/title_screen.h"
@@ -124,7 +125,12 @@ void TLevelSelectScreen::ManageMenuButtons() {
     StopInit = StopKill = 0;
     FadeOutTo(TitleScreen, true);
   }
-  // "SHOP" leads to the store, which comes with its own part of the front end.
+  if (Menu->Clicked("SHOP")) {
+    // The map stays loaded and its music plays on while the player shops.
+    StopInit = StopKill = 1;
+    StoreScreen.Destination = this;
+    FadeOutTo(StoreScreen, false);
+  }
 }
 
 void TLevelSelectScreen::Logic() {

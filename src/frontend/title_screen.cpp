@@ -26,6 +26,7 @@ namespace {
 constexpr float kLogoX = 512, kLogoY = 270;
 constexpr float kWelcomeAboveMenu = 50;
 constexpr float kWelcomeStripAlpha = 0.75f;
+constexpr int kSnowFlakes = 1000;
 
 // Coming back from these, the title's own music is loaded (and played) again.
 bool PlaysOtherMusic(const TScreen* screen) {
@@ -53,7 +54,8 @@ void TTitleScreen::Load() {
   welcomeBackground = ImageBank.Find("welcomeBackground");
   logo_main = TSprite::Create(TGameImage::Create(Game.ImagePath + "logo/logo.png", -1, 1), kLogoX, kLogoY, 0);
   logo_main->Alpha = 0;
-  // The falling snow comes with its own part of the front end.
+  snowList = std::make_shared<TSnowList>();
+  snowList->CreateSnow(kSnowFlakes);
   greetingSound = SoundBank.Find("frostwig_well_hello_there");
   timer = 0;
   stage = 0;
@@ -83,6 +85,7 @@ void TTitleScreen::Kill() {
   TScreen::Kill();
   if (welcome) welcome->Kill();
   welcome.reset();
+  snowList.reset();
 }
 
 int TTitleScreen::SetupWelcome() {
@@ -122,6 +125,7 @@ void TTitleScreen::Draw() {
   SetColor(255, 255, 255);
   DrawImageWide(*Image, 512, 384);
   SetBlend(BLEND_ALPHA);
+  if (snowList) snowList->Draw();
   if (welcome) {
     SetColor(255, 255, 255);
     SetAlpha(std::min(menuAlpha, kWelcomeStripAlpha));

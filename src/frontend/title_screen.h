@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/my_dialog_text_input.h"
+#include "core/snow_list.h"
+#include "core/snowy_screen.h"
 #include "frontend/player_dialog.h"
 #include "platform/label.h"
 #include "platform/player_manager.h"
@@ -14,7 +16,7 @@
 #include "platform/sound.h"
 #include "platform/sprite.h"
 
-class TTitleScreen : public TScreen {
+class TTitleScreen : public TScreen, public TSnowyScreen {
  public:
   TTitleScreen() : TScreen("title") {}
 
@@ -55,6 +57,8 @@ class TTitleScreen : public TScreen {
   float menuAlpha = 0;
   ImagePtr welcomeBackground;
   SoundPtr greetingSound;
+  std::shared_ptr<TSnowList> snowList;
+  int SnowFlakesShown() const override { return snowList ? snowList->VisibleFlakes() : 0; }
   std::string oldProfile;
 
  private:

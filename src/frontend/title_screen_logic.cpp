@@ -29,6 +29,7 @@ void TTitleScreen::ManageMenuFade() {
   else
     menuAlpha = std::min(1.0f, menuAlpha + kMenuFadeSpeed * Delta);
   Menu->SetAlpha(menuAlpha);
+  if (snowList) snowList->Move();
 }
 
 bool TTitleScreen::ManagePrompt() {
@@ -60,7 +61,9 @@ void TTitleScreen::ManageTesterKeys() {
   if (!Game.CurrentProfile || !IsTesterName(Game.CurrentProfile->Name, TesterRole::Cheats)) return;
   if (Game.ConsumeKeyHit('1')) FadeOutTo(IntroScreen, true);
   if (Game.ConsumeKeyHit('2')) FadeOutTo(OutroScreen, true);
-  // "A" and "Z" stop and start the falling snow, which comes with its own part of the front end.
+  if (!snowList) return;
+  if (Game.ConsumeKeyHit('A')) snowList->StopSnowing();
+  if (Game.ConsumeKeyHit('Z')) snowList->StartSnowing();
 }
 
 bool TTitleScreen::ManagePlayerManager() {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/snowy_screen.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
@@ -42,13 +43,13 @@ class TObjectiveDialog;
 // Built by later parts of the game; the table only holds them.
 class TInventory;
 class TLevelCompleteDialog;
-class TStoryDialog;
+class TStoryScene;
 class TAchievementDialog;
 class TWildCard;
 class TSlot;
 class TSnowList;
 
-class TGameScreen : public TScreen {
+class TGameScreen : public TScreen, public TSnowyScreen {
  public:
   // The codes of the unblocker item on the pointer (mouseItem).
   static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
@@ -244,13 +245,18 @@ class TGameScreen : public TScreen {
   ImagePtr tick;
   int noOfRestaurantsBought = 0;
   int showStoryAtStart = 0, showStoryAtStartFinished = 0, showStoryAtEnd = 0, showStoryAtEndFinished = 0;
-  std::shared_ptr<TStoryDialog> storyDialog;
+  std::shared_ptr<TStoryScene> storyDialog;
+  // The focus hooks: the voice of the scene on show waits while the window is away.
+  void PauseStoryVoice();
+  void ResumeStoryVoice();
   int storyIndex = 0;
   float musicVol = 0, halfMusicVol = 0;
   int& rndBg = Session.rndBg;
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
+  // The snow draws only while the player's option allows it.
+  int SnowFlakesShown() const override;
   int outputdebugdraw = 0, outputdebuglogic = 0;
   int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;
@@ -337,12 +343,13 @@ class TGameScreen : public TScreen {
   // Drawing (game_screen_draw.cpp).
   void DrawDialogs();
 
-  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  // Story scenes (game_screen_story.cpp).
   int CreateStoryDialog(int level, int round);
   void StartStoryDialog();
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
+  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
   void OpenInGameMenu();
   // The in-game menu, a screen of the front end the table hosts over itself.
   TScreen& InGameMenu() const;

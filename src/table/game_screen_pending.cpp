@@ -2,21 +2,9 @@
 // which part it waits for; the part fills it in when it lands.
 #include "table/game_screen.h"
 
-// Story scenes. 1 when a scene exists for the level and round.
-int TGameScreen::CreateStoryDialog(int, int) { return 0; }  // no story scenes yet
-void TGameScreen::StartStoryDialog() {}                    // no story scenes yet
-int TGameScreen::ManageStoryDialog() { return 0; }         // no story scenes yet
-void TGameScreen::DrawStoryDialog() {}                     // no story scenes yet
-int TGameScreen::StoryDialogActive() const { return 0; }   // no story scenes yet
-
 // The in-game menu.
 void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
 void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
-
-// Falling snow.
-int TGameScreen::CreateSnow() { return 0; }  // no falling snow yet
-void TGameScreen::MoveSnow() {}              // no falling snow yet
-void TGameScreen::DrawSnow() {}              // no falling snow yet
 
 // The mini-games.
 

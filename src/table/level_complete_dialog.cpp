@@ -84,7 +84,6 @@ void TLevelCompleteDialog::MenuCreate(int) {
 }
 
 void TLevelCompleteDialog::WithdrawPendingButtons() {
-  if (!ShopOffered()) Menu->RemoveButton("SHOP");
   if (!ItemsOffered()) Menu->RemoveButton("ITEMS");
 }
 

@@ -131,7 +131,6 @@ class TLevelCompleteDialog : public TDialog {
   void DrawStars();
 
   // What waits for parts of the game not built yet (level_complete_dialog_pending.cpp).
-  static int ShopOffered();
   static int ItemsOffered();
 
   // 1 once Start has settled a round; a dialog killed unopened has nothing to write.

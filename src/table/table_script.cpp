@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/profile_prompts.h"
+#include "core/story_scene.h"
 #include "core/tutorial_dialog.h"
 #include "platform/game.h"
 #include "platform/menu.h"
@@ -213,6 +214,7 @@ bool WaitTable(const std::vector<std::string>& args, std::string& error) {
   for (int tick = 0; tick < limit; ++tick) {
     if (WhyNoClick().empty() || (OnTable() && (GameScreen.isTutOrObjShowing() || GameScreen.CheckMiniGamesActive())))
       return true;
+    if (OnTable() && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive()) return true;
     if (!RunDriverLine("ticks 1", error)) return false;
   }
   error = "the table took no click within " + std::to_string(limit) + " ticks: " + WhyNoClick();

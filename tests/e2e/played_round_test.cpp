@@ -11,6 +11,7 @@
 #include "core/format_money.h"
 #include "core/save_data.h"
 #include "driver_session.h"
+#include "saved_player.h"
 #include "platform/binary_stream.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -28,7 +29,13 @@ std::string ShotPath(const std::string& name) {
 // driver stopped or the round never ended.
 bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
   for (int step = 0; step < 600; ++step) {
-    Json table = driver.Table();
+    const Json dump = driver.Dump();
+    if (!dump.at("story").is_null()) {  // a story scene opens the level: skipped
+      driver.Send("skip-story");
+      driver.Send("ticks 120");
+      continue;
+    }
+    Json table = dump.at("table");
     if (table.is_null()) return false;
     if (table.at("roundOver").get<int>()) return true;
     if (table.at("tutorial").get<int>() >= 0) {
@@ -99,24 +106,6 @@ int TableIndex(const Json& table, const Json& card) {
   return -1;
 }
 
-// The driver's player as its file holds it.
-struct SavedPlayer {
-  int level = 0, score = 0;
-  TSaveData save;
-};
-
-SavedPlayer ReadSavedPlayer(const std::string& dataHome) {
-  HeadlessGame h;
-  Game.ProfilePath = dataHome + "/Quillmoor/Glimmerdeck/profiles/";
-  SavedPlayer saved;
-  auto profile = TProfile::Create("Player");
-  profile->LoadUserFunction = [&saved](TBinaryStream& in) { return saved.save.Load(in); };
-  profile->Load();
-  saved.level = profile->CurrentLevel;
-  saved.score = profile->Score;
-  return saved;
-}
-
 TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
   DriverSession driver;
   driver.Send("ticks 300");
@@ -179,10 +168,15 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
 // open.
 TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   DriverSession driver;
-  for (const char* line : {"ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
+  // Past the loading screen and, with a skip, the intro.
+  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
                            "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
-                           "button 1", "ticks 300", "expect-screen game"})
+                           "button 1", "ticks 300", "expect-screen hidden"})
     driver.Send(line);
+  // round 1 of level 1 opens its hidden-object scene first
+  ASSERT_TRUE(driver.FinishHiddenObjects()) << driver.Errors();
+  driver.Send("ticks 600");
+  driver.Send("expect-screen game");
   int rounds = 0, replays = 0;
   for (; rounds < 20; ++rounds) {
     ASSERT_TRUE(PlayToTheEnd(driver)) << driver.LastDump();

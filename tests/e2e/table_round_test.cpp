@@ -121,6 +121,8 @@ TEST(TableRound, AVariantStartsOverALiveLevelTableAndBack) {
   DriverSession driver;
   driver.Send("ticks 300");
   driver.Send("start-round 1 1 1 0");
+  driver.Send("ticks 300");
+  driver.Send("skip-story");  // level 1 opens with its story scene
   driver.Send("ticks 600");
   driver.CloseTip();
   Json table = driver.Table();

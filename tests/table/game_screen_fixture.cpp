@@ -10,9 +10,11 @@
 #include "core/profile_prompts.h"
 #include "core/resources.h"
 #include "app/screen_objects.h"
+#include "core/story_scene.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
+#include "platform/input.h"
 #include "platform/profile.h"
 #include "table/level.h"
 
@@ -104,8 +106,19 @@ void GameScreenTest::Enter() {
   GameScreen.Start();
 }
 
+int GameScreenTest::ReadThroughStory() {
+  int ticks = 0;
+  for (; ticks < 3000 && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive(); ++ticks) {
+    Game.Keys.Press(VK_RETURN, false);
+    h.Ticks(1);
+    Game.Keys.Release(VK_RETURN);
+  }
+  return ticks;
+}
+
 int GameScreenTest::TickUntilPlay() {
   for (int tick = 1; tick <= 2000; ++tick) {
+    tick += ReadThroughStory();
     h.Ticks(1);
     if (GameScreen.playGame == 1) return tick;
   }

@@ -33,7 +33,10 @@ class GameScreenTest : public ::testing::Test {
     Enter();
   }
   // Whole ticks until play has begun (the fade, the intro and the count-down); the ticks taken.
+  // Ticks until play begins, reading through a story scene on the way as a player would.
   int TickUntilPlay();
+  // While a story scene shows: Enter every tick until it has gone (its ticks).
+  int ReadThroughStory();
   // Ticks until no card of any pile moves and clicks are taken.
   void TickUntilIdle();
   // A press of the left button at (x, y), seen by the next tick only.

@@ -66,18 +66,20 @@ TEST_F(LevelCompleteTest, ShowsTheRoundsFiguresAfterTheirLabels) {
 
 TEST_F(LevelCompleteTest, AWinAddsReplayBesideOkAndAFailureRelabelsOkAndAddsSkip) {
   TLevelCompleteDialog& won = EndRound({1, 3, true, 1});
-  EXPECT_EQ(ButtonNames(*won.Menu), (std::vector<std::string>{"OK", "RESTART"}))
-      << "the store and the power-up choice are not offered yet";
+  EXPECT_EQ(ButtonNames(*won.Menu), (std::vector<std::string>{"OK", "SHOP", "RESTART"}))
+      << "the power-up choice is not offered yet";
   EXPECT_EQ(CaptionOf(*won.Menu, "OK"), Text.Find("BTN_CONTINUE"));
   EXPECT_EQ(CaptionOf(*won.Menu, "RESTART"), Text.Find("RESTART"));
-  const ButtonPtr ok = won.Menu->FindButton("OK"), replay = won.Menu->FindButton("RESTART");
+  const ButtonPtr ok = won.Menu->FindButton("OK"), shop = won.Menu->FindButton("SHOP"),
+                  replay = won.Menu->FindButton("RESTART");
   EXPECT_EQ(replay->y, ok->y) << "one row";
-  EXPECT_EQ(replay->x, ok->x + ok->width + 10);
+  EXPECT_EQ(shop->x, ok->x + ok->width + 10);
+  EXPECT_EQ(replay->x, shop->x + shop->width + 10);
   EXPECT_EQ(replay->Caption->Font, ok->Caption->Font);
   screen().Kill();
 
   TLevelCompleteDialog& failed = EndRound({1, 3, false, 0});
-  EXPECT_EQ(ButtonNames(*failed.Menu), (std::vector<std::string>{"OK", "SKIP"}));
+  EXPECT_EQ(ButtonNames(*failed.Menu), (std::vector<std::string>{"OK", "SHOP", "SKIP"}));
   EXPECT_EQ(CaptionOf(*failed.Menu, "OK"), Text.Find("RESTART")) << "OK replays a failed round";
   EXPECT_EQ(CaptionOf(*failed.Menu, "SKIP"), Text.Find("SKIP"));
   EXPECT_EQ(failed.WellDone, screen().nostars);
@@ -249,9 +251,9 @@ TEST_F(LevelCompleteTest, DecliningTheSkipLeavesEverythingAsItWas) {
   EXPECT_EQ(d.restart, 0);
 }
 
-TEST_F(LevelCompleteTest, TheStoreAndPowerUpButtonsWorkOnceOffered) {
+TEST_F(LevelCompleteTest, TheStoreAndPowerUpButtonsWork) {
   TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
-  for (const char* action : {"SHOP", "ITEMS"}) d.Menu->AddNew("button1", "button1MO", action);
+  d.Menu->AddNew("button1", "button1MO", "ITEMS");
   h.Ticks(70);
   Press(d, "ITEMS");
   EXPECT_EQ(d.Disabled, 0) << "with no choice to open the dialog stays usable";
@@ -328,7 +330,7 @@ TEST_F(LevelCompleteTest, EnterConfirmsTheReplayAndTheSkip) {
 
 TEST_F(LevelCompleteTest, ButtonsAreDeadFromTheFirstClose) {
   TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
-  for (const char* action : {"SHOP", "ITEMS"}) d.Menu->AddNew("button1", "button1MO", action);
+  d.Menu->AddNew("button1", "button1MO", "ITEMS");
   h.Ticks(70);
   Press(d, "OK");
   ASSERT_EQ(d.Transitioning, 2) << "on its way out";

@@ -186,6 +186,7 @@ TEST_P(Choice, LeadsWhereTheRoundSays) {
   if (c.choice == 1) TLevelCompleteDialog::RestartRound();
   if (c.choice == 2) TLevelCompleteDialog::SkipRound();
   TickUntilClosed();
+  ReadThroughStory();  // the last level ends with a scene before the table moves on
   EXPECT_EQ(d.CloseResult, 1);
   EXPECT_EQ(save().round, c.round_);
   EXPECT_EQ(player().Level, c.level_);
