@@ -9,6 +9,8 @@
 #include "core/menu_xml.h"
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/mini_games_dialog.h"
+#include "frontend/options_dialog.h"
 #include "frontend/outro_screen.h"
 #include "platform/screen_fade.h"
 #include "platform/draw.h"
@@ -86,6 +88,8 @@ void TTitleScreen::Kill() {
   if (welcome) welcome->Kill();
   welcome.reset();
   snowList.reset();
+  optionsDialog.reset();
+  minigamesDialog.reset();
 }
 
 int TTitleScreen::SetupWelcome() {
@@ -140,4 +144,6 @@ void TTitleScreen::Draw() {
   if (playerDialog) playerDialog->Draw();
   if (firstEnterName) firstEnterName->Draw();
   if (playerManager) playerManager->Draw();
+  if (optionsDialog) optionsDialog->Draw();
+  if (minigamesDialog) minigamesDialog->Draw();
 }

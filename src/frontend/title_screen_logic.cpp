@@ -102,8 +102,9 @@ void TTitleScreen::Logic() {
   ManageTesterKeys();
   if (ManagePlayerManager()) return;
   UpdateLogo();
-  // The options and free-play dialogs come with their own parts of the front end.
+  if (ManageOptionsDialog()) return;
   if (ManagePlayerDialog()) return;
+  if (ManageMiniGamesDialog()) return;
   if (menuAlpha > kMenuLiveAlpha) {
     TScreen::Logic();
     ManageMenu();
@@ -113,12 +114,15 @@ void TTitleScreen::Logic() {
 int TTitleScreen::ManageMenu() {
   if (Menu->Clicked("play")) {
     ShowPlayerDialog();
+  } else if (Menu->Clicked("OPTIONS")) {
+    ShowOptionsDialog();
+  } else if (Menu->Clicked("minigames")) {
+    ShowMiniGamesDialog();
   } else if (Menu->Clicked("changeplayer")) {
     ShowPlayerManager();
   } else if (Menu->Clicked("exitgame")) {
     FadeOutTo(Game.ExitScreen, true);
   }
-  // "OPTIONS" and "minigames" open dialogs that come with their own parts of the front end.
   return 0;
 }
 

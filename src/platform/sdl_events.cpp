@@ -112,6 +112,11 @@ void TGame::ShowSystemPointer(int on) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void TGame::ToggleSystemPointer() {
+  Mouse.useSystemPointer = Mouse.useSystemPointer ? 0 : 1;
+  ShowSystemPointer(Mouse.useSystemPointer);
+}
+
 void TGame::SetWindowTitle(const std::string& text) {
   Title = text;
   if (SDL_Window* w = sdl::Window()) SDL_SetWindowTitle(w, text.c_str());

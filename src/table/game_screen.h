@@ -14,12 +14,14 @@
 // (game_screen_achievements.cpp), special cards in the deck (game_screen_specials.cpp) and
 // leaving the discard pile (game_screen_leaving_specials.cpp), wild-card tokens
 // (game_screen_tokens.cpp), the power-up bar (game_screen_inventory.cpp), undo
-// (game_screen_undo.cpp), and the calls into the parts of the game that are not built yet
+// (game_screen_undo.cpp), the in-game menu and the card sets the options choose
+// (game_screen_menu.cpp), and the calls into the parts of the game that are not built yet
 // (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
 
+#include "core/in_game_menu.h"
 #include "core/session.h"
 #include "core/snowy_screen.h"
 #include "platform/animation.h"
@@ -49,7 +51,7 @@ class TWildCard;
 class TSlot;
 class TSnowList;
 
-class TGameScreen : public TScreen, public TSnowyScreen {
+class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost {
  public:
   // The codes of the unblocker item on the pointer (mouseItem).
   static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
@@ -157,6 +159,18 @@ class TGameScreen : public TScreen, public TSnowyScreen {
   void CheckAchievements();
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
+
+  // The in-game menu over the table (game_screen_menu.cpp).
+  TScreen& MenuHostScreen() override { return *this; }
+  int MenuMayToggle() const override;
+  int MenuFreePlay() const override { return miniGameMode; }
+  void MenuRestorePointer() override { SetMouseIcon(); }
+  int MenuResetCardImages() override { return ResetCardImages(); }
+  // The card gets the bank's current back and the front for its kind.
+  int SetImages(TCard& card);
+  // Every card of the table, deck, discard pile and the cards in flight take the chosen front
+  // and back at once; nothing without a table.
+  int ResetCardImages();
 
   // The fields, in the order the table declares them.
   TPlayer& Player = Session.Player;
@@ -349,11 +363,13 @@ class TGameScreen : public TScreen, public TSnowyScreen {
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
-  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  // The in-game menu (game_screen_menu.cpp), a screen of the front end the table hosts over
+  // itself.
   void OpenInGameMenu();
-  // The in-game menu, a screen of the front end the table hosts over itself.
-  TScreen& InGameMenu() const;
+  TInGameMenu& InGameMenu() const;
   void PointInGameMenuHere();
+  // Falling snow (game_screen_snow.cpp); the mix-up and the reveal, and the mini-game a card
+  // opens, are still calls into parts not built yet (game_screen_pending.cpp).
   void MoveSnow();
   void DrawSnow();
   int CheckScatter();

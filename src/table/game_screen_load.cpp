@@ -90,8 +90,8 @@ void TGameScreen::Load() {
   SetCardPoints();
   perfectThisRound = 0;
   CreateMousePoly();
-  InGameMenu().Load();
   PointInGameMenuHere();
+  InGameMenu().Load();
   LoadMiniGames();
   SetupStory();
   CreateSnow();
@@ -274,7 +274,9 @@ int TGameScreen::LoadSounds() {
 
 SoundPtr TGameScreen::GetMagicSound() { return MagicSound(); }
 
-TScreen& TGameScreen::InGameMenu() const { return FindScreen("gamemenu"); }
+TInGameMenu& TGameScreen::InGameMenu() const {
+  return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu"));
+}
 
 int TGameScreen::LoadInGameMenu() {
   Menu = LoadMenuXML("inGameMenu.xml");

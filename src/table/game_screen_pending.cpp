@@ -2,9 +2,6 @@
 // which part it waits for; the part fills it in when it lands.
 #include "table/game_screen.h"
 
-// The in-game menu.
-void TGameScreen::OpenInGameMenu() {}       // the in-game menu cannot be shown yet
-void TGameScreen::PointInGameMenuHere() {}  // the in-game menu has no credits road yet
 
 // The mini-games.
 

@@ -39,13 +39,8 @@ double Brightness(const std::string& path) {
 TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
   std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
   std::string trinkets;  // level 1's scene hides sixteen
-  for (int i = 0; i < 16; ++i) trinkets += "click-item 0
-ticks 3
-";
-  const std::string script = kPastIntro + "ticks 200
-expect-screen title
-dump
-shot " + Shot("1-name-prompt") +
+  for (int i = 0; i < 16; ++i) trinkets += "click-item 0\nticks 3\n";
+  const std::string script = kPastIntro + "ticks 200\nexpect-screen title\ndump\nshot " + Shot("1-name-prompt") +
                              "\ntype Holly\nkey Return\nticks 200\nexpect-screen title\ndump\nshot " + Shot("2-title") +
                              "\nbutton play\nticks 80\ndump\nshot " + Shot("3-new-game") +
                              "\nbutton Casual\nticks 260\nexpect-screen levelselect\ndump\nshot " + Shot("4-map-tip") +
