@@ -14,11 +14,16 @@ namespace {
 
 const std::string kShots = std::string(GLIMMER_BUILD_DIR) + "/shots";
 
-// A table of level 1 round 1 on the screen, taking clicks, with its tutorials closed.
+// A table of level 1 round 1 on the screen, taking clicks, with its story and tutorials closed.
 void OpenTable(DriverSession& driver) {
   driver.Send("start-round 1 1 1");
   for (int step = 0; step < 10; ++step) {
     driver.Send("wait-table 3000");
+    if (!driver.Dump().at("story").is_null()) {  // level 1 opens with its story scene
+      driver.Send("skip-story");
+      driver.Send("ticks 120");
+      continue;
+    }
     const Json table = driver.Table();
     ASSERT_FALSE(table.is_null()) << driver.LastDump();
     if (table.at("tutorial").get<int>() < 0) return;
