@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/mini_game_panel.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/intro_screen.h"
@@ -55,10 +56,16 @@ void CreateScreenObjects() {
   Make(MiniHolidayPuzzlePtr);
   Make(MiniChocolateGamePtr);
   SetStorySceneMaker(TStoryDialog::Create);
+  // The table shows a mini-game by its name through the panel interface.
+  for (TMiniGameScreen* game : {static_cast<TMiniGameScreen*>(MiniMatch3Ptr), static_cast<TMiniGameScreen*>(MiniMatchThemUpPtr),
+                                static_cast<TMiniGameScreen*>(MiniFindPuddingPtr), static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr),
+                                static_cast<TMiniGameScreen*>(MiniHolidayPuzzlePtr), static_cast<TMiniGameScreen*>(MiniChocolateGamePtr)})
+    RegisterMiniGamePanel(game->name, *game);
 }
 
 void DestroyScreenObjects() {
   ForgetScreens();
+  ForgetMiniGamePanels();
   for (const auto& reset : globalResets) reset();
   globalResets.clear();
   screens.clear();

@@ -18,6 +18,7 @@
 #include "app/front_end_script.h"
 #include "app/store_script.h"
 #include "minigames/hidden_object_script.h"
+#include "minigames/minigame_script.h"
 #include "core/snow_script.h"
 #include "frontend/slide_show_script.h"
 #include "platform/errors.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
       RegisterHiddenObjectScript();
       RegisterSnowScript();
       RegisterSlideShowScript();
+      RegisterMiniGameScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

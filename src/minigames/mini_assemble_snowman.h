@@ -2,9 +2,9 @@
 // The snowman mini-game.
 #include "minigames/mini_game_screen.h"
 
-class TMiniAssembleSnowman : public TMiniGameScreen {
+class TMiniAssembleSnowman : public TMiniGameNotBuilt {
  public:
-  TMiniAssembleSnowman() : TMiniGameScreen("snowman") {}
+  TMiniAssembleSnowman() : TMiniGameNotBuilt("snowman") {}
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

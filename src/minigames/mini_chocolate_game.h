@@ -2,9 +2,9 @@
 // The chocolate-box mini-game.
 #include "minigames/mini_game_screen.h"
 
-class TMiniChocolateGame : public TMiniGameScreen {
+class TMiniChocolateGame : public TMiniGameNotBuilt {
  public:
-  TMiniChocolateGame() : TMiniGameScreen("chocolate") {}
+  TMiniChocolateGame() : TMiniGameNotBuilt("chocolate") {}
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

@@ -2,9 +2,9 @@
 // The find-the-pudding mini-game.
 #include "minigames/mini_game_screen.h"
 
-class TMiniFindPudding : public TMiniGameScreen {
+class TMiniFindPudding : public TMiniGameNotBuilt {
  public:
-  TMiniFindPudding() : TMiniGameScreen("findpudding") {}
+  TMiniFindPudding() : TMiniGameNotBuilt("findpudding") {}
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

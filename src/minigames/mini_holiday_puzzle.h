@@ -2,9 +2,9 @@
 // The holiday-puzzle mini-game.
 #include "minigames/mini_game_screen.h"
 
-class TMiniHolidayPuzzle : public TMiniGameScreen {
+class TMiniHolidayPuzzle : public TMiniGameNotBuilt {
  public:
-  TMiniHolidayPuzzle() : TMiniGameScreen("puzzle") {}
+  TMiniHolidayPuzzle() : TMiniGameNotBuilt("puzzle") {}
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

@@ -2,6 +2,7 @@
 // drives, draws and kills them, each time in its own fixed order.
 #include <array>
 
+#include "core/mini_game_panel.h"
 #include "platform/screen_registry.h"
 #include "table/game_screen.h"
 
@@ -48,3 +49,5 @@ int TGameScreen::MiniGamesDraw() {
 void TGameScreen::KillMiniGames() {
   for (Mini m : kKillOrder) Of(m).Kill();
 }
+
+void TGameScreen::ShowMiniGameOf(const std::string& suit) { ShowMiniGameOfCard(suit); }

@@ -4,7 +4,6 @@
 
 
 // The mini-games.
-void TGameScreen::ShowMiniGameOf(const std::string&) {}  // no mini-game can be shown yet
 
 // The power-ups' effects on the table.
 int TGameScreen::CheckScatter() { return 0; }           // the mixed cards are not dealt back yet

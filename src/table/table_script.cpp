@@ -199,6 +199,7 @@ std::string WhyNoClick() {
   const TGameScreen& s = GameScreen;
   if (s.playGame != 1) return "play has not begun";
   if (s.isTutOrObjShowing()) return "a tutorial shows";
+  if (s.CheckMiniGamesActive()) return "a mini-game shows";
   if (!s.Player.canClick) return "clicks are held";
   if (TLevel::CardsMoving(*s.level) || s.level->movingPile->AnyMoving()) return "a card moves";
   return "";
@@ -211,7 +212,8 @@ bool WaitTable(const std::vector<std::string>& args, std::string& error) {
     return false;
   }
   for (int tick = 0; tick < limit; ++tick) {
-    if (WhyNoClick().empty() || (OnTable() && GameScreen.isTutOrObjShowing())) return true;
+    if (WhyNoClick().empty() || (OnTable() && (GameScreen.isTutOrObjShowing() || GameScreen.CheckMiniGamesActive())))
+      return true;
     if (OnTable() && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive()) return true;
     if (!RunDriverLine("ticks 1", error)) return false;
   }

@@ -16,5 +16,6 @@
 //       on the screen holds still under the fade.
 //   click-card PILE INDEX  clicks the centre of that card (0-based, bottom first) for a tick.
 //   wait-table MAX  ticks until the table takes a click (play has begun, clicks are allowed
-//       and no card moves), a tutorial waits to be closed or a story scene shows; fails after MAX ticks.
+//       and no card moves), a tutorial waits to be closed, a story scene or a mini-game shows;
+//       fails after MAX ticks.
 void RegisterTableScript();

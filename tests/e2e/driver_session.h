@@ -139,6 +139,15 @@ inline void WaitForPlay(DriverSession& driver) {
   }
 }
 
+// Skips a mini-game shown over the table, as a player who does not want to play it would;
+// true when one was shown.
+inline bool SkipMiniGame(DriverSession& driver) {
+  const Json dump = driver.Dump();
+  if (!dump.is_object() || dump.at("minigame").is_null()) return false;
+  driver.Send("skip-minigame");
+  return true;
+}
+
 inline std::string Last(const std::string& dumpLine) {
   // Everything but the line end, so two runs' dumps compare as text.
   return dumpLine.substr(0, dumpLine.find_last_not_of("\r\n") + 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver_session.h"
+#include "past_intro.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ Json UntilInPlay(DriverSession& driver) {
   for (int i = 0; i < 40; ++i) {
     Json dump = driver.Dump();
     if (dump.is_null()) return dump;
-    if (!dump["story"].is_null()) {
+    if (!dump["story"].is_null()) {  // level 1 opens with its story scene
       driver.Send("skip-story");
       driver.Send("ticks 120");
       continue;
@@ -42,8 +43,7 @@ Json UntilInPlay(DriverSession& driver) {
 
 // Past the intro and the name prompt to the title menu, for a new player.
 void ToTheTitle(DriverSession& driver) {
-  driver.Send("ticks 130");
-  driver.Send("key Space");
+  driver.Send(kPastIntro);
   driver.Send("ticks 200");
   driver.Send("type Holly");
   driver.Send("key Return");

@@ -43,6 +43,7 @@ bool PlayToTheEnd(DriverSession& driver, bool playCards = true) {
       continue;
     }
     driver.Send("wait-table 3000");
+    if (SkipMiniGame(driver)) continue;
     table = driver.Table();
     if (table.is_null()) return false;
     if (table.at("roundOver").get<int>() || table.at("tutorial").get<int>() >= 0) continue;
@@ -88,6 +89,7 @@ std::map<std::string, std::string> Labels(const Json& dump) {
 Json ReadyTable(DriverSession& driver) {
   for (int i = 0; i < 10; ++i) {
     driver.Send("wait-table 3000");
+    if (SkipMiniGame(driver)) continue;
     Json table = driver.Table();
     if (table.is_null() || table.at("tutorial").get<int>() < 0) return table;
     driver.CloseTip();

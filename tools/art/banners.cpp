@@ -76,6 +76,11 @@ const Banner kBanners[] = {
     {"text/pickfound.png", "Pick Card!", 480, 140, Look::Green, true},
     {"text/achievements.png", "Achievements", 420, 70, Look::Gold, false},
     {"text/storeheader.png", "The Gift Shop", 520, 110, Look::Gold, true},
+    {"minigames/start.png", "Start!", 420, 150, Look::Gold, true},
+    {"minigames/finish.png", "Time's Up!", 520, 160, Look::Frost, true},
+    {"minigames/nomoremoves.png", "No More Moves", 560, 130, Look::Berry, false},
+    {"text/HeaderMiniGameMatch2Cards.png", "Pairs", 420, 100, Look::Gold, true},
+    {"text/HeaderMiniGameMatch3.png", "Sweet Swap", 460, 100, Look::Gold, true},
 };
 
 }  // namespace
