@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/power_up_choice.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/intro_screen.h"
@@ -21,6 +22,7 @@
 #include "minigames/mini_match_them_up.h"
 #include "platform/screen_registry.h"
 #include "table/game_screen.h"
+#include "table/dialog_power_up_select.h"
 
 
 namespace {
@@ -55,6 +57,7 @@ void CreateScreenObjects() {
   Make(MiniHolidayPuzzlePtr);
   Make(MiniChocolateGamePtr);
   SetStorySceneMaker(TStoryDialog::Create);
+  SetPowerUpChoiceMaker(ShowPowerUpSelectDialog);
 }
 
 void DestroyScreenObjects() {

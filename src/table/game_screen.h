@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/session.h"
 #include "platform/animation.h"
@@ -149,6 +150,10 @@ class TGameScreen : public TScreen {
   virtual int LevelCompleteFlag() const;
   // Stores the power-up counts in the save data for the next deal.
   int SaveCharacterAmounts();
+  bool Owns(int item) const;
+  void RemoveCoveredCards();
+  void ThrowOffTable(const CardPtr& card);
+  void TurnFaceDownCards();
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
@@ -262,6 +267,14 @@ class TGameScreen : public TScreen {
   int amountOfDeckClicks = 0;
   int roundCredited = 0;  // the round's stars and time were added to the level's totals
 
+  // The power-ups acting on the table (game_screen_reveal.cpp, game_screen_mix_up.cpp): the
+  // removal and reveal once play has begun, the mix-up's burst and its deal back.
+  int RevealCards();
+  int ScatterFX();
+  int CheckScatter();
+  // The home each of n mixed cards is dealt back to: a shuffle of 0 .. n-1.
+  static std::vector<int> MixUpOrder(int n);
+
  private:
   // Loading.
   void ChooseMusic();
@@ -353,8 +366,6 @@ class TGameScreen : public TScreen {
   void PointInGameMenuHere();
   void MoveSnow();
   void DrawSnow();
-  int CheckScatter();
-  int RevealCards();
   // The mini-game a mini-game card opens when it leaves the discard pile.
   void ShowMiniGameOf(const std::string& suit);
 

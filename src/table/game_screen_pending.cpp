@@ -17,6 +17,4 @@ void TGameScreen::ShowMiniGameOf(const std::string&) {}  // no mini-game can be 
 // The power-ups.
 int TGameScreen::ApplyStoreItems() { return 0; }            // no power-ups yet
 int TGameScreen::IncreaseSlotPower(float, float) { return 0; }  // no power-up slots yet
-int TGameScreen::CheckScatter() { return 0; }               // no mix-up power-up yet
-int TGameScreen::RevealCards() { return 0; }                // no reveal or removal power-up yet
 int TGameScreen::SaveCharacterAmounts() { return 0; }       // no power-ups yet

@@ -32,10 +32,14 @@ class TSlot : public TSprite {
   int Clicked = 0;  // clicked in this tick
   ImagePtr disabledImage;
   int characterSlot = 0;
+  ImagePtr grayImage;  // a power-up slot's cover
+  float characterAmount = 0;  // the cover's height still drawn
+  int chargeAmount = 0, characterMaxAmount = 0;
   int uses = 0;
   int disabled = 0;
   ToolTipPtr buttonToolTip;
   std::string desc;
+  int notBought = 0;  // shown but not owned: dark and faint
   int ofy = 31;  // the extra height of a power-up slot's hover area
 
   static TList<TSlot> list;
