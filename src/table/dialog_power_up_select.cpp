@@ -37,6 +37,8 @@ std::string ItemName(int item) { return "store_item" + std::to_string(item + 1);
 bool IsToggle(const TButton& button) { return button.name != "OK" && button.name != "BACK"; }
 }  // namespace
 
+std::weak_ptr<TDialogPowerUpSelect> TDialogPowerUpSelect::Shown;
+
 std::shared_ptr<TDialogPowerUpSelect> TDialogPowerUpSelect::Create(const std::string&, ImagePtr background, int w,
                                                                    int h, int px, int withMenu) {
   auto dialog = std::make_shared<TDialogPowerUpSelect>();
@@ -127,7 +129,7 @@ int TDialogPowerUpSelect::Manage() {
   ManageSlots();
   for (int n = 1; n <= static_cast<int>(powerUpList.Count()); ++n)
     if (Menu->Clicked(std::to_string(n)))
-      if (ButtonPtr button = Menu->FindButton(std::to_string(n))) Toggle(*button);
+      if (ButtonPtr button = Menu->FindButton(std::to_string(n))) Record(*button);
   if (Menu->Clicked("OK")) return Close(1);
   if (Menu->Clicked("Back")) return Close(-1);
   return 0;
@@ -159,6 +161,10 @@ void TDialogPowerUpSelect::ManageSlots() {
 
 void TDialogPowerUpSelect::Toggle(TButton& button) {
   button.checked = button.checked ? 0 : 1;
+  Record(button);
+}
+
+void TDialogPowerUpSelect::Record(TButton& button) {
   Data().storeItemSelected[static_cast<size_t>(button.data)] = button.checked;
   LimitSelection(button);
 }
@@ -250,5 +256,6 @@ DialogPtr ShowPowerUpSelectDialog() {
   dialog->SetTransitions(250, 250, 0, 1, 0, 0);
   dialog->Slide = SLIDE_BOTTOM;
   dialog->Start();
+  TDialogPowerUpSelect::Shown = dialog;
   return dialog;
 }

@@ -32,11 +32,15 @@ class TDialogPowerUpSelect : public TDialog {
   TList<TSlot> powerUpList;
   std::shared_ptr<TTutorialDialog> TutorialDialog;
   std::shared_ptr<TMyDialogOK> DialogOK;
+  // The dialog last shown, for the test driver.
+  static std::weak_ptr<TDialogPowerUpSelect> Shown;
 
  private:
   void CreateSlots();
   void ManageSlots();
+  // A slot's click turns its toggle over; a click on the toggle itself has done so already.
   void Toggle(TButton& button);
+  void Record(TButton& button);
   void DrawSlot(TSlot& slot);
 };
 
