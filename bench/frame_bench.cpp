@@ -11,6 +11,7 @@
 #include "platform/game.h"
 #include "platform/game_image.h"
 #include "platform/image_font.h"
+#include "platform/present_filter.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 
@@ -51,6 +52,8 @@ struct Scene {
     game->SetSubPathWrapper("Quillmoor/GlimmerdeckBench");
     game->Init(0, 0);
     game->GraphicsCreate();
+    // Every frame here is the same picture: the renderer itself is measured, so all are drawn.
+    if (PresentFilter* filter = ActivePresentFilter()) filter->SetEnabled(false);
     card = TGameImage::CreateFromImage(PictureFromPixmap(Disc(96), FILTEREDIMAGE, "card"), "CARD", 1);
     spark = TGameImage::CreateFromImage(PictureFromPixmap(Disc(24), FILTEREDIMAGE, "spark"), "SPARK", 1);
     font = TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 22, FONT_BOLD | FONT_SMOOTH);

@@ -1,5 +1,6 @@
-// The card table under load: one logic tick, and one frame on the software renderer, of a
-// dealt round in play with eight cards in flight and 2000 particles on the screen.
+// The card table under load: one logic tick (with 0, 500, 2000 and 8000 particles), and one
+// frame on the software renderer with 2000 particles, of a dealt round in play with eight cards
+// in flight. The frame is drawn every time: the present filter would skip the unchanged ones.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/particle_list.h"
+#include "platform/present_filter.h"
 #include "platform/profile.h"
 #include "platform/random.h"
 #include "platform/sound_bank.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr int kFlying = 8, kParticles = 2000;
+constexpr int kFlying = 8;
 
 // A round of level 3 entered as the framework enters a screen, played until the table is at
 // rest, then busied: cards sent flying across the table and particles spread over it.
@@ -38,7 +40,7 @@ struct Table {
   TParticleList particles;
   std::vector<CardPtr> flying;
 
-  Table() {
+  explicit Table(int particleCount) {
     std::string pattern = (std::filesystem::temp_directory_path() / "glimmer-bench-XXXXXX").string();
     home = mkdtemp(pattern.data());
     setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -86,7 +88,7 @@ struct Table {
     for (const CardPtr& card : s.level->gameCardPile->cards)
       if (static_cast<int>(flying.size()) < kFlying) flying.push_back(card);
     const ImagePtr spark = ImageBank.Find("particle1");
-    for (int i = 0; i < kParticles; ++i) {
+    for (int i = 0; i < particleCount; ++i) {
       ParticlePtr p = Particles.AddNew(static_cast<float>(RandomInt(0, 1024)), static_cast<float>(RandomInt(0, 768)),
                                        spark, 0, 0, 0, 0, 1, 1, static_cast<float>(RandomDouble(-1, 1)), 0.6f, 0);
       p->NoOutOfBounds = 1;
@@ -130,7 +132,7 @@ struct Table {
 };
 
 void BM_TableTick(benchmark::State& state) {
-  Table table;
+  Table table(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     table.KeepFlying();
     table.Tick();
@@ -138,11 +140,12 @@ void BM_TableTick(benchmark::State& state) {
 }
 
 void BM_TableFrameSoftwareRenderer(benchmark::State& state) {
-  Table table;
+  Table table(2000);
+  if (PresentFilter* filter = ActivePresentFilter()) filter->SetEnabled(false);
   for (auto _ : state) Game.ScreenDraw();
 }
 
-BENCHMARK(BM_TableTick)->Unit(benchmark::kMicrosecond)->Iterations(4000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TableTick)->Arg(0)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Iterations(4000)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TableFrameSoftwareRenderer)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)

@@ -2,11 +2,17 @@
 
 #include <sstream>
 
+#include "app/menu_script.h"
+#include "core/achievement_dialog.h"
 #include "core/layout.h"
 #include "core/tutorial_dialog.h"
+#include "frontend/game_menu.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/store_screen.h"
+#include "frontend/mini_games_dialog.h"
+#include "frontend/options_dialog.h"
 #include "frontend/title_screen.h"
+#include "minigames/hidden_object_screen.h"
 #include "platform/dialog_text_input.h"
 #include "platform/game.h"
 #include "platform/profile.h"
@@ -37,6 +43,8 @@ InputMenu TitleInput() {
   if (title.playerDialog && title.playerDialog->DialogYesNo)
     return FromDialog(*title.playerDialog->DialogYesNo, "confirm");
   if (title.playerDialog && title.playerDialog->Active) return FromDialog(*title.playerDialog, "player");
+  if (title.optionsDialog && title.optionsDialog->Active) return FromDialog(*title.optionsDialog, "options");
+  if (title.minigamesDialog && title.minigamesDialog->Active) return FromDialog(*title.minigamesDialog, "freeplay");
   return {title.Menu.get(), 0, 0, ""};
 }
 
@@ -50,10 +58,20 @@ InputMenu MapInput() {
 
 bool Open(const std::shared_ptr<TDialog>& dialog) { return dialog && dialog->Active; }
 
+// The in-game menu over its host, and what it opened, come before everything of the host.
+InputMenu GameMenuInput() {
+  const TGameMenu& menu = GameMenu;
+  if (Open(menu.DialogYesNo)) return FromDialog(*menu.DialogYesNo, "confirm");
+  if (Open(menu.optionsDialog)) return FromDialog(*menu.optionsDialog, "options");
+  if (Open(menu.achievementDialog)) return FromDialog(*menu.achievementDialog, "achievements");
+  return {menu.Menu.get(), 0, 0, "gamemenu"};
+}
+
 // Over the table the level-complete dialog, and any box it opened, come before the table's
 // own buttons.
 InputMenu TableInput() {
   const TGameScreen& table = GameScreen;
+  if (GameMenu.Active) return GameMenuInput();
   if (Open(table.tutorialDialog)) return FromDialog(*table.tutorialDialog, "tutorial");
   const auto& result = table.levelCompleteDialog;
   if (Open(result)) {
@@ -80,6 +98,8 @@ InputMenu CurrentInput() {
   if (screen == LevelSelectScreenPtr) return MapInput();
   if (screen == GameScreenPtr) return TableInput();
   if (screen == StoreScreenPtr) return StoreInput();
+  if (screen == HiddenObjectScreenPtr && Open(HiddenObjectScreen.HODialog))
+    return FromDialog(*HiddenObjectScreen.HODialog, "hodialog");
   return {screen->Menu.get(), 0, 0, ""};
 }
 
@@ -109,6 +129,8 @@ TDumpValue LabelsDump(const InputMenu& input) {
   if (box->Header) add("header", box->Header->Text);
   if (const auto* tutorial = dynamic_cast<const TTutorialDialog*>(box); tutorial && tutorial->textCaption)
     add("text", tutorial->textCaption->Text);
+  if (const auto* opening = dynamic_cast<const THODialog*>(box); opening && opening->textCaption)
+    add("text", opening->textCaption->Text);
   if (const auto* asking = dynamic_cast<const TDialogTextInput*>(box)) {
     if (asking->InputLabel) add("inputLabel", asking->InputLabel->Text);
     add("input", asking->Text);
@@ -210,4 +232,5 @@ void RegisterFrontEndScript() {
   ScriptDriver::AddDumpField("tryButton", TakeLastTry);
   ScriptDriver::AddCommand("button", ClickButton);
   ScriptDriver::AddCommand("try-button", TryButton);
+  RegisterMenuScript();
 }

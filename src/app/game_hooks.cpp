@@ -1,6 +1,7 @@
 #include "app/game_hooks.h"
 
 #include "core/debug_log.h"
+#include "core/voice_over_screen.h"
 #include "platform/game.h"
 #include "table/game_screen.h"
 
@@ -12,15 +13,25 @@ int TerminateFunction() {
   return refuse ? 1 : 0;
 }
 
+namespace {
+// The voice of the intro or the outro when one of them is on screen.
+ChannelPtr ScreenVoice() {
+  const auto* voiced = dynamic_cast<const TVoiceOverScreen*>(Game.CurrentTScreen);
+  return voiced ? voiced->VoiceOverChannel() : nullptr;
+}
+}  // namespace
+
 int PausedFunction() {
   DebugLog("PausedFunction");
   if (GameScreenPtr) GameScreen.PauseStoryVoice();
+  if (ChannelPtr voice = ScreenVoice()) voice->Pause();
   return 0;
 }
 
 int ResumeFunction() {
   DebugLog("ResumeFunction");
   if (GameScreenPtr) GameScreen.ResumeStoryVoice();
+  if (ChannelPtr voice = ScreenVoice()) voice->Resume();
   return 0;
 }
 

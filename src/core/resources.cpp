@@ -58,6 +58,34 @@ int CountMarked(const std::string& path, const std::string& root, const std::str
   return count;
 }
 
+// The manifests' sounds and plain pictures start decoding on the decoding workers before the
+// manifests are read in order. Nothing is checked here: the ordered reading reports every fault
+// as before.
+void PrefetchManifestSounds() {
+  TxmlDoc doc;
+  if (!doc.parseFile(SoundsPath())) return;
+  TxmlNode root = doc.getRootElement();
+  SoundBank.SetExtension(root.getAttribute("extension"));
+  for (const TxmlNode& node : root.getChildren()) {
+    std::string file = Trim(node.getAttribute("filename"));
+    if (node.getName() == "sound" && !file.empty()) SoundBank.Prefetch(file);
+  }
+}
+
+void PrefetchManifestImages() {
+  TxmlDoc doc;
+  if (!doc.parseFile(ImagesPath())) return;
+  auto off = [](const std::string& text) {
+    std::string t = UpperCase(Trim(text));
+    return t.empty() || t == "FALSE" || t == "0";
+  };
+  for (const TxmlNode& node : doc.getRootElement().getChildren()) {
+    std::string file = Trim(node.getAttribute("filename"));
+    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) && off(node.getAttribute("mouse")))
+      ImageBank.Prefetch(file, manifest::ImageFlags(node.getAttribute("flags")));
+  }
+}
+
 }  // namespace
 
 int ListFilesInto(const std::string& folder, const std::string& ext, std::array<std::string, kMaxListedFiles>& list) {
@@ -208,6 +236,8 @@ int LoadGameResources() {
   MusicTrackMaxIndex = MusicTrackCount > 0 ? MusicTrackCount - 1 : 0;
   DebugLog("MusicTrackMaxIndex = " + std::to_string(MusicTrackMaxIndex));
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
+  PrefetchManifestSounds();
+  PrefetchManifestImages();
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");

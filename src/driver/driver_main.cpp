@@ -17,11 +17,15 @@
 #include "app/main_program.h"
 #include "app/front_end_script.h"
 #include "app/store_script.h"
+#include "minigames/hidden_object_script.h"
+#include "core/snow_script.h"
+#include "frontend/slide_show_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/powerups_script.h"
 #include "table/story_script.h"
 #include "table/table_script.h"
 #include "table/specials_script.h"
@@ -99,9 +103,13 @@ int main(int argc, char** argv) {
       RegisterTableScript();
       RegisterSpecialsScript();
       RegisterPowerUpChoiceScript();
+      RegisterPowerUpsScript();
       RegisterFrontEndScript();
       RegisterStoryScript();
       RegisterStoreScript();
+      RegisterHiddenObjectScript();
+      RegisterSnowScript();
+      RegisterSlideShowScript();
       ScriptDriver driver;
       rc = driver.Run(script, dumps, std::cerr);
       if (window && rc == 0) PlayOn();

@@ -54,18 +54,8 @@ void TDialogBuy::MenuCreate(int) {
   Menu->MakeRow(kRowGap, 0);
 }
 
-void TDialogBuy::MenuPosition() {
-  // The framework's CalcAll places the menu through this, after the size and place.
-  if (!Menu) return;
-  if (MenuOX == 0 && MenuOY == 0) {
-    Menu->SetX(static_cast<float>(MenuGetCentredX()));
-    Menu->SetY(static_cast<float>(y + height - Border) - Menu->height);
-  } else {
-    Menu->SetX(static_cast<float>(MenuOX));
-    Menu->SetY(static_cast<float>(MenuOY));
-  }
-  Menu->ManageNoSound(OffsetX, OffsetY);
-}
+// The framework's CalcAll places the menu through this, after the size and place.
+void TDialogBuy::MenuPosition() { PlaceSlideUpMenu(*this); }
 
 bool TDialogBuy::CannotBuy() const { return Player().Score - item->cost < 0 || item->bought == 1; }
 

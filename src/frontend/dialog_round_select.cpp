@@ -84,17 +84,7 @@ void TDialogRoundSelect::MenuCreate(int) {
   if (ButtonPtr back = Menu->FindButton("BACK")) back->Disabled = 0;
 }
 
-void TDialogRoundSelect::MenuPosition() {
-  if (!Menu) return;
-  if (MenuOX == 0 && MenuOY == 0) {
-    Menu->SetX(static_cast<float>(MenuGetCentredX()));
-    Menu->SetY(static_cast<float>(y + height - Border) - Menu->height);
-  } else {
-    Menu->SetX(static_cast<float>(MenuOX));
-    Menu->SetY(static_cast<float>(MenuOY));
-  }
-  Menu->ManageNoSound(OffsetX, OffsetY);
-}
+void TDialogRoundSelect::MenuPosition() { PlaceSlideUpMenu(*this); }
 
 int TDialogRoundSelect::Manage() {
   if (!TDialog::Manage()) return 0;

@@ -1,13 +1,15 @@
 #pragma once
-// The intro slide show before the title screen.
-#include "platform/screen.h"
+// The intro slide show between loading and the title screen.
+#include "frontend/slide_show_screen.h"
 
-class TIntroScreen : public TScreen {
+class TIntroScreen : public TSlideShowScreen {
  public:
-  TIntroScreen() : TScreen("intro") {}
-  // The slide show comes with its own part of the front end; until then the intro hands
-  // straight over to its destination.
-  void Logic() override;
+  TIntroScreen();
+
+ protected:
+  // Its Destination, which the start-up sets to the title screen.
+  TScreen& LeaveTo() override;
+  void SlideEvent(int slide) override;
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

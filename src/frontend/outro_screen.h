@@ -1,13 +1,22 @@
 #pragma once
-// The outro slide show after the last level; it always leads to the title screen.
-#include "platform/screen.h"
+// The outro slide show after the last level, with its holiday greeting; it always leads to
+// the title screen.
+#include "frontend/slide_show_screen.h"
 
-class TOutroScreen : public TScreen {
+class TOutroScreen : public TSlideShowScreen {
  public:
-  TOutroScreen() : TScreen("outro") {}
-  // The slide show comes with its own part of the front end; until then the outro hands
-  // straight over to the title screen, so a finished game never ends on an empty screen.
-  void Logic() override;
+  static constexpr float kGreetingX = 512, kGreetingY = 768 / 2.0f - 200;
+
+  TOutroScreen();
+  void Load() override;
+  void Start() override;
+  void Kill() override;
+
+  ImagePtr happy;
+
+ protected:
+  TScreen& LeaveTo() override;
+  void SlideEvent(int slide) override;
 };
 
 // The one instance, created by the start-up; other layers reach it by its name.

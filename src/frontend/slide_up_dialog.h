@@ -8,3 +8,5 @@ class TDialog;
 void StyleSlideUpDialog(TDialog& dialog, const TColor& captionColour, int captionOffsetY);
 // Starts it, sliding in and out over `ms`.
 void StartSlideUpDialog(TDialog& dialog, int ms);
+// The menu at (MenuOX, MenuOY), or with both 0 centred with its bottom on the dialog's border.
+void PlaceSlideUpMenu(TDialog& dialog);

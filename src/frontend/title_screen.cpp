@@ -9,6 +9,8 @@
 #include "core/menu_xml.h"
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
+#include "frontend/mini_games_dialog.h"
+#include "frontend/options_dialog.h"
 #include "frontend/outro_screen.h"
 #include "platform/screen_fade.h"
 #include "platform/draw.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr float kLogoX = 512, kLogoY = 270;
 constexpr float kWelcomeAboveMenu = 50;
 constexpr float kWelcomeStripAlpha = 0.75f;
+constexpr int kSnowFlakes = 1000;
 
 // Coming back from these, the title's own music is loaded (and played) again.
 bool PlaysOtherMusic(const TScreen* screen) {
@@ -53,7 +56,8 @@ void TTitleScreen::Load() {
   welcomeBackground = ImageBank.Find("welcomeBackground");
   logo_main = TSprite::Create(TGameImage::Create(Game.ImagePath + "logo/logo.png", -1, 1), kLogoX, kLogoY, 0);
   logo_main->Alpha = 0;
-  // The falling snow comes with its own part of the front end.
+  snowList = std::make_shared<TSnowList>();
+  snowList->CreateSnow(kSnowFlakes);
   greetingSound = SoundBank.Find("frostwig_well_hello_there");
   timer = 0;
   stage = 0;
@@ -83,6 +87,9 @@ void TTitleScreen::Kill() {
   TScreen::Kill();
   if (welcome) welcome->Kill();
   welcome.reset();
+  snowList.reset();
+  optionsDialog.reset();
+  minigamesDialog.reset();
 }
 
 int TTitleScreen::SetupWelcome() {
@@ -122,6 +129,7 @@ void TTitleScreen::Draw() {
   SetColor(255, 255, 255);
   DrawImageWide(*Image, 512, 384);
   SetBlend(BLEND_ALPHA);
+  if (snowList) snowList->Draw();
   if (welcome) {
     SetColor(255, 255, 255);
     SetAlpha(std::min(menuAlpha, kWelcomeStripAlpha));
@@ -136,4 +144,6 @@ void TTitleScreen::Draw() {
   if (playerDialog) playerDialog->Draw();
   if (firstEnterName) firstEnterName->Draw();
   if (playerManager) playerManager->Draw();
+  if (optionsDialog) optionsDialog->Draw();
+  if (minigamesDialog) minigamesDialog->Draw();
 }

@@ -2,11 +2,14 @@
 // The title screen, the hub of the front end: the title picture, the logo fading in, the
 // greeting with the player's name and the title menu. It settles the player on the first
 // load (the first-run name prompt, or the last player, or the player manager) and hosts the
-// dialogs that start play: "play" leads through the new-game and continue dialog to the map.
+// dialogs that start play: "play" leads through the new-game and continue dialog to the map,
+// "minigames" through the free-play dialog to the table; "OPTIONS" opens the options.
 #include <memory>
 #include <string>
 
 #include "core/my_dialog_text_input.h"
+#include "core/snow_list.h"
+#include "core/snowy_screen.h"
 #include "frontend/player_dialog.h"
 #include "platform/label.h"
 #include "platform/player_manager.h"
@@ -14,12 +17,17 @@
 #include "platform/sound.h"
 #include "platform/sprite.h"
 
-class TTitleScreen : public TScreen {
+class TOptionsDialog;
+class TMiniGamesDialog;
+
+class TTitleScreen : public TScreen, public TSnowyScreen {
  public:
   TTitleScreen() : TScreen("title") {}
 
   void Load() override;
   void Start() override;
+  // Only after the credits, which hold the title as it was.
+  void CoreStart() override;
   void Kill() override;
   void Logic() override;
   void Draw() override;
@@ -32,6 +40,8 @@ class TTitleScreen : public TScreen {
   // Leaves for play: 0 the level-select map, any other value the table.
   int StartGame(int where);
   int ShowPlayerDialog();
+  int ShowOptionsDialog();
+  int ShowMiniGamesDialog();
   int ManageMenu();
   int DrawLogo();
   // The first load's player: the name prompt on a first run, else the last player, else the
@@ -46,7 +56,9 @@ class TTitleScreen : public TScreen {
   std::shared_ptr<TMyDialogTextInput> firstEnterName;
   PlayerManagerPtr playerManager;
   LabelPtr welcome;
+  std::shared_ptr<TOptionsDialog> optionsDialog;
   std::shared_ptr<TPlayerDialog> playerDialog;
+  std::shared_ptr<TMiniGamesDialog> minigamesDialog;
   SpritePtr logo_main;
   float timer = 0;
   float timerSpeed = 0;
@@ -55,6 +67,8 @@ class TTitleScreen : public TScreen {
   float menuAlpha = 0;
   ImagePtr welcomeBackground;
   SoundPtr greetingSound;
+  std::shared_ptr<TSnowList> snowList;
+  int SnowFlakesShown() const override { return snowList ? snowList->VisibleFlakes() : 0; }
   std::string oldProfile;
 
  private:
@@ -63,6 +77,9 @@ class TTitleScreen : public TScreen {
   bool ManagePrompt();
   bool ManagePlayerManager();
   bool ManagePlayerDialog();
+  bool ManageOptionsDialog();
+  // Sends the player to the table for the variant chosen.
+  bool ManageMiniGamesDialog();
   void ManageTesterKeys();
   void ManageMenuFade();
   // The title menu's step with its sounds off, after a dialog closed over it.

@@ -29,6 +29,7 @@ void TTitleScreen::ManageMenuFade() {
   else
     menuAlpha = std::min(1.0f, menuAlpha + kMenuFadeSpeed * Delta);
   Menu->SetAlpha(menuAlpha);
+  if (snowList) snowList->Move();
 }
 
 bool TTitleScreen::ManagePrompt() {
@@ -60,7 +61,9 @@ void TTitleScreen::ManageTesterKeys() {
   if (!Game.CurrentProfile || !IsTesterName(Game.CurrentProfile->Name, TesterRole::Cheats)) return;
   if (Game.ConsumeKeyHit('1')) FadeOutTo(IntroScreen, true);
   if (Game.ConsumeKeyHit('2')) FadeOutTo(OutroScreen, true);
-  // "A" and "Z" stop and start the falling snow, which comes with its own part of the front end.
+  if (!snowList) return;
+  if (Game.ConsumeKeyHit('A')) snowList->StopSnowing();
+  if (Game.ConsumeKeyHit('Z')) snowList->StartSnowing();
 }
 
 bool TTitleScreen::ManagePlayerManager() {
@@ -99,8 +102,9 @@ void TTitleScreen::Logic() {
   ManageTesterKeys();
   if (ManagePlayerManager()) return;
   UpdateLogo();
-  // The options and free-play dialogs come with their own parts of the front end.
+  if (ManageOptionsDialog()) return;
   if (ManagePlayerDialog()) return;
+  if (ManageMiniGamesDialog()) return;
   if (menuAlpha > kMenuLiveAlpha) {
     TScreen::Logic();
     ManageMenu();
@@ -110,12 +114,15 @@ void TTitleScreen::Logic() {
 int TTitleScreen::ManageMenu() {
   if (Menu->Clicked("play")) {
     ShowPlayerDialog();
+  } else if (Menu->Clicked("OPTIONS")) {
+    ShowOptionsDialog();
+  } else if (Menu->Clicked("minigames")) {
+    ShowMiniGamesDialog();
   } else if (Menu->Clicked("changeplayer")) {
     ShowPlayerManager();
   } else if (Menu->Clicked("exitgame")) {
     FadeOutTo(Game.ExitScreen, true);
   }
-  // "OPTIONS" and "minigames" open dialogs that come with their own parts of the front end.
   return 0;
 }
 

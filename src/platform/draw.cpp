@@ -27,6 +27,7 @@ struct DrawState {
 };
 DrawState state;
 std::unique_ptr<RenderBackend> renderer;
+int rendererGeneration = 0;
 Uint64 lastFlipMs = 0;
 
 uint8_t Channel(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
@@ -60,8 +61,15 @@ void Note(DrawRecord&& r) { DrawLog->push_back(std::move(r)); }
 }  // namespace
 
 RenderBackend* Renderer() { return renderer.get(); }
-void SetRenderer(std::unique_ptr<RenderBackend> r) { renderer = std::move(r); }
-std::unique_ptr<RenderBackend> TakeRenderer() { return std::move(renderer); }
+void SetRenderer(std::unique_ptr<RenderBackend> r) {
+  renderer = std::move(r);
+  ++rendererGeneration;
+}
+std::unique_ptr<RenderBackend> TakeRenderer() {
+  ++rendererGeneration;
+  return std::move(renderer);
+}
+int RendererGeneration() { return rendererGeneration; }
 
 void SetBlend(int mode) { state.blend = mode; }
 int GetBlend() { return state.blend; }

@@ -75,6 +75,8 @@ extern std::vector<DrawRecord>* DrawLog;
 RenderBackend* Renderer();
 void SetRenderer(std::unique_ptr<RenderBackend> renderer);
 std::unique_ptr<RenderBackend> TakeRenderer();
+// Counts the renderers set: textures made under one generation mean nothing to the next.
+int RendererGeneration();
 // 171 in wide-screen mode, else 0.
 extern int WideScreenOffSetX;
 extern float screenStartX, screenStartY;

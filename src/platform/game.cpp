@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/loading_screen.h"
 #include "platform/log.h"
+#include "platform/present_filter.h"
 #include "platform/sdl_context.h"
 #include "platform/soft_render_backend.h"
 
@@ -75,9 +76,11 @@ sdl::VideoMode ModeOf(const TGame& g) {
 
 // The window follows the display settings; the offscreen frame only follows the logical size.
 void ApplyDisplay(const TGame& g) {
+  PresentFilter* filter = ActivePresentFilter();
+  if (filter) filter->Invalidate();
   if (g.Backend == BackendKind::Window) {
     sdl::ApplyMode(ModeOf(g));
-  } else if (auto* soft = dynamic_cast<SoftRenderBackend*>(Renderer())) {
+  } else if (auto* soft = dynamic_cast<SoftRenderBackend*>(filter ? &filter->Inner() : Renderer())) {
     int w = 0, h = 0;
     g.GetResolution(w, h);
     soft->Resize(w, h);
@@ -101,7 +104,10 @@ void TGame::GraphicsCreate() {
     renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
     if (!renderer) throw RunTimeError("Graphics driver could not be created");
   }
-  if (Backend != BackendKind::Recording) PlatformLog("Renderer: " + renderer->Name());
+  if (Backend != BackendKind::Recording) {
+    PlatformLog("Renderer: " + renderer->Name());
+    renderer = std::make_unique<PresentFilter>(std::move(renderer));
+  }
   SetRenderer(std::move(renderer));
   StartupStageCode = 139;
 }

@@ -53,6 +53,8 @@ class TGame {
   void GraphicsClose();
   void SetWindowTitle(const std::string& text);
   void ShowSystemPointer(int on);
+  // Flips Mouse.useSystemPointer and shows or hides the system pointer to match.
+  void ToggleSystemPointer();
 
   // Paths.
   std::string DataPrefix;  // the folder holding "data/", with a trailing "/"

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
+#include "platform/picture_cache.h"
 
 int DefaultMidHandle = 0;
 
@@ -26,10 +27,17 @@ PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string&
 }
 
 PicturePtr LoadPictureTexture(const std::string& path, int flags) {
+  if (PicturePtr held = HeldPicture(path, flags)) return held;
   Pixmap pixels;
-  bool masked = flags > 0 && (flags & MASKEDIMAGE);
-  if (!LoadPicture(ResolvePath(path), pixels, masked)) return nullptr;
-  return PictureFromPixmap(pixels, flags, path);
+  bool ok = false;
+  if (!TakePrefetched(path, flags, pixels, ok)) {
+    bool masked = flags > 0 && (flags & MASKEDIMAGE);
+    ok = LoadPicture(ResolvePath(path), pixels, masked);
+  }
+  if (!ok) return nullptr;
+  PicturePtr picture = PictureFromPixmap(pixels, flags, path);
+  RememberPicture(path, flags, picture);
+  return picture;
 }
 
 PicturePtr LoadImageOrExit(const std::string& path, int flags) {

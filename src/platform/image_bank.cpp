@@ -6,6 +6,7 @@
 #include "platform/bank_names.h"
 #include "platform/errors.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
 #include "platform/strings.h"
 
 TImageBank* ImageBankPtr = nullptr;
@@ -31,6 +32,10 @@ ImagePtr TImageBank::Load(const std::string& file, const std::string& name, int 
   ImagePtr image = TGameImage::CreateFromImage(picture, BankEntryName(file, name), midHandle);
   Insert(image);
   return image;
+}
+
+void TImageBank::Prefetch(const std::string& file, int flags) const {
+  PrefetchPicture(WithDefaultExtension(Folder + file, Extension), flags);
 }
 
 ImagePtr TImageBank::LoadAnim(const std::string& file, int w, int h, int start, int total, int flags, int midHandle,

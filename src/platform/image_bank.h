@@ -22,6 +22,8 @@ class TImageBank {
   // and name. A failure is fatal: "Error loading bitmap " + path. midHandle -1 takes the
   // default handle switch.
   ImagePtr Load(const std::string& file, const std::string& name = "", int flags = -1, int midHandle = -1);
+  // Starts decoding the file Load or LoadAnim would read on the picture workers.
+  void Prefetch(const std::string& file, int flags = -1) const;
   // Loads Folder + file + ".png" as `total` frames of w x h from cell `start`.
   ImagePtr LoadAnim(const std::string& file, int w, int h, int start, int total, int flags = -1, int midHandle = -1,
                     const std::string& name = "");

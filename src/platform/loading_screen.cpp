@@ -1,11 +1,16 @@
 #include "platform/loading_screen.h"
 
+#include <malloc.h>
+
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/game.h"
+#include "platform/process_stats.h"
 #include "platform/strings.h"
 
 namespace {
+constexpr auto kRedrawSpacing = std::chrono::milliseconds(100);
+
 ImagePtr Optional(const std::string& path) {
   if (!FileExists(path)) return nullptr;
   return TGameImage::CreateFromImage(LoadImageOrExit(path, FILTEREDIMAGE), path, 1);
@@ -19,6 +24,7 @@ std::string Variant(const std::string& file, const std::string& word) {
 
 void TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar, const std::string& picture,
                                  float pictureX, float pictureY, float barY, int, const std::string&) {
+  started_ = std::chrono::steady_clock::now();
   const std::string& folder = Game.ImagePath;
   background_ = background.empty() ? nullptr : Optional(folder + background);
   bar_ = Optional(folder + bar);
@@ -29,6 +35,7 @@ void TLoadingScreen::SpecialLoad(const std::string& background, const std::strin
   pictureY_ = pictureY;
   barY_ = barY;
   done_ = 0;
+  workMs_ = readyMs_ = 0;
 }
 
 void TLoadingScreen::SetSteps(int n) { steps_ = n > 0 ? n : 1; }
@@ -36,6 +43,17 @@ void TLoadingScreen::SetSteps(int n) { steps_ = n > 0 ? n : 1; }
 void TLoadingScreen::Step() {
   if (done_ < steps_) ++done_;
   Game.PumpEvents();
+  auto now = std::chrono::steady_clock::now();
+  if (done_ >= steps_) {
+    if (workMs_ == 0) {
+      workMs_ = std::chrono::duration<double, std::milli>(now - started_).count();
+      readyMs_ = MsSinceLaunch();
+      // Decoding buffers freed on the picture workers stay in their heaps until handed back.
+      malloc_trim(0);
+    }
+  } else if (now - drawn_ < kRedrawSpacing) {
+    return;
+  }
   DrawNow();
 }
 
@@ -56,6 +74,7 @@ void TLoadingScreen::Draw() {
 }
 
 void TLoadingScreen::DrawNow() {
+  drawn_ = std::chrono::steady_clock::now();
   Draw();
   Flip(1);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The framework's loading screen: a picture and a bar that fills one step at a time while the
-// game loads, drawn and flipped at once at every step. Once it becomes the current screen it
+// game loads, drawn and flipped at once at a step at most ten times a second (a flip waits for
+// the display, which would cost more than the loading itself) and always at the last step. Once it becomes the current screen it
 // fades out to its destination in its first tick.
+#include <chrono>
 #include <string>
 
 #include "platform/game_image.h"
@@ -22,9 +24,15 @@ class TLoadingScreen : public TScreen {
   void Logic() override;
   int Steps() const { return steps_; }
   int StepsDone() const { return done_; }
+  // Real milliseconds from SpecialLoad to the last step, and since the process started when the
+  // last step was done (0 until then).
+  double WorkMs() const { return workMs_; }
+  double ReadyMs() const { return readyMs_; }
 
  private:
   ImagePtr background_, bar_, barEmpty_, barFinal_, picture_;
   float pictureX_ = 512, pictureY_ = 618, barY_ = 668;
   int steps_ = 1, done_ = 0;
+  std::chrono::steady_clock::time_point started_, drawn_;
+  double workMs_ = 0, readyMs_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/game.h"
 #include "platform/image_font.h"
 #include "platform/maths.h"
+#include "platform/particle_slots.h"
 
 namespace {
 constexpr float kScreenW = 1024.0f, kScreenH = 768.0f;
@@ -34,28 +35,39 @@ float Eased(int kind, float a, float b, float u) {
 TImageFont* FontOr(TImageFont* font) { return font ? font : GetImageFont(); }
 }  // namespace
 
+TParticle TParticle::Made(float px, float py, const ImagePtr& picture, float speedX, float speedY, float gravity,
+                          float fadeMs, int light, float spin, float spinSpeed, float scale, float growth, float lifeMs,
+                          int wobble, const std::string& caption) {
+  TParticle p;
+  p.x = p.startX = p.endX = px;
+  p.y = p.startY = p.endY = py;
+  p.image = picture;
+  p.dx = speedX;
+  p.dy = speedY;
+  p.ygravity = gravity;
+  p.FadeLength = p.FadeCounter = fadeMs / 5.0f;
+  p.lightBlend = light;
+  p.rotate = spin;
+  p.rotationSpeed = spinSpeed;
+  p.ScaleX = p.ScaleY = p.startScale = p.endScale = scale;
+  p.scaleSpeed = growth;
+  p.lifeLength = lifeMs / 5.0f;
+  p.sine = wobble;
+  p.text = caption;
+  p.SineCounter.Init(0, 360, 1, 0);
+  if (wobble) p.StoreCentreCoords();
+  return p;
+}
+
 ParticlePtr TParticle::CreateSpecial(float px, float py, const ImagePtr& picture, float speedX, float speedY,
                                      float gravity, float fadeMs, int light, float spin, float spinSpeed, float scale,
                                      float growth, float lifeMs, int wobble, const std::string& caption) {
-  auto p = std::make_shared<TParticle>();
-  p->x = p->startX = p->endX = px;
-  p->y = p->startY = p->endY = py;
-  p->image = picture;
-  p->dx = speedX;
-  p->dy = speedY;
-  p->ygravity = gravity;
-  p->FadeLength = p->FadeCounter = fadeMs / 5.0f;
-  p->lightBlend = light;
-  p->rotate = spin;
-  p->rotationSpeed = spinSpeed;
-  p->ScaleX = p->ScaleY = p->startScale = p->endScale = scale;
-  p->scaleSpeed = growth;
-  p->lifeLength = lifeMs / 5.0f;
-  p->sine = wobble;
-  p->text = caption;
-  p->SineCounter.Init(0, 360, 1, 0);
-  if (wobble) p->StoreCentreCoords();
-  return p;
+  uint32_t slot = particle_slots::Take();
+  auto boxed = std::make_unique<TParticle>(
+      Made(px, py, picture, speedX, speedY, gravity, fadeMs, light, spin, spinSpeed, scale, growth, lifeMs, wobble, caption));
+  boxed->slot_ = slot;
+  particle_slots::At(slot).boxed = std::move(boxed);
+  return ParticlePtr(slot);
 }
 
 void TParticle::SetFade(float inMs, float holdMs, float outMs) {

@@ -14,14 +14,15 @@
 #include "platform/colour.h"
 #include "platform/fade_envelope.h"
 #include "platform/game_image.h"
+#include "platform/particle_handle.h"
 #include "platform/sine_counter.h"
 
 class TImageFont;
-class TParticle;
-using ParticlePtr = std::shared_ptr<TParticle>;
+class TParticleList;
+using ParticlePtr = TParticleHandle;
 using ParticleCallback = std::function<void(TParticle&)>;
 
-class TParticle {
+class alignas(64) TParticle {
  public:
   // fadeMs: a linear fade-out from the start (0 none). rotate: the spin direction factor.
   // Rotation and scale speeds are per tick. lifeMs: the particle dies at that age (0 never).
@@ -41,28 +42,51 @@ class TParticle {
   void StartPhases();
   void StoreCentreCoords();
   // Removed at the end of the current update; not drawn any more.
-  void Kill() { dead_ = true; }
+  void Kill() {
+    if (!dead_) ++killed_;
+    dead_ = true;
+  }
+  // Particles killed so far, in every list: a list with nothing killed since its last update
+  // has nothing to take out.
+  static uint64_t Killed() { return killed_; }
   int Dead() const { return dead_; }
 
   // One tick: delay, motion (UserMove, tween or speed), wobble, spin and scale, fade, life,
   // bounds, phases.
   void Update();
   void Draw(float offsetX) const;
+  // The slot its handles name (TParticleHandle::kNone for a particle made on its own).
+  uint32_t HandleSlot() const { return slot_; }
 
+  // The fields every update reads come first, in the first two cache lines (the class is
+  // aligned to them), so a walk over a list's array reads little else per particle.
+  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
   float x = 0, y = 0;
-  float Alpha = 1.0f, maxAlpha = 1.0f;
-  TColor Color;
-  TColor TextColor;
-  TImageFont* Font = nullptr;  // null: the current image font
-  ImagePtr image;
-  int frame = 0;
-  std::string text;
-  float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
   float dx = 0, dy = 0, ygravity = 0;
-  int lightBlend = 0;
+  float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
   float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
+  float Alpha = 1.0f, maxAlpha = 1.0f;
   float lifeLength = 0;  // ticks, 0 = no limit
   float age = 0;         // ticks since the delay ended
+  float DelayCounter = 0;  // ticks
+  float FadeLength = 0, FadeCounter = 0;  // ticks
+  float moveSpeed = 0;  // the tween's, below
+  int NoOutOfBounds = 0;
+  int sine = 0;
+
+ private:
+  bool dead_ = false;
+  int phase_ = -1;  // -1 until StartPhases
+  TFadeEnvelope envelope_;
+
+ public:
+  int lightBlend = 0;
+  int frame = 0;
+  ImagePtr image;
+  TColor Color;
+  std::string text;
+  TColor TextColor;
+  TImageFont* Font = nullptr;  // null: the current image font
 
   int Data1 = 0;
   std::shared_ptr<void> DataObject;  // kept alive with the particle
@@ -71,23 +95,17 @@ class TParticle {
   // Kinds: 1 smooth, 2 slow start, 3 slow end, 4 quadratic in-out, 5 quintic in-out; any other
   // acts as 1. With tweenScale the scale follows startScale -> endScale with the x ease.
   float startX = 0, startY = 0, endX = 0, endY = 0;
-  float moveSpeed = 0, tweenTimer = 0;
+  float tweenTimer = 0;
   int tweenTypeX = 1, tweenTypeY = 1;
   int tweenScale = 0;
   float startScale = 1.0f, endScale = 1.0f;
 
-  float DelayCounter = 0;  // ticks
-  float FadeLength = 0, FadeCounter = 0;  // ticks
-  int NoOutOfBounds = 0;
-
-  int sine = 0;
   float centreX = 0, centreY = 0;
   TSineCounter SineCounter;
   float sineAmount = 15.0f;
   int sineDirection = 0;  // non-zero: the wobble starts to the left
 
   ParticleCallback DestinationReached;
-  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
 
  private:
   struct Phase {
@@ -102,10 +120,14 @@ class TParticle {
   void ApplyPhase(bool first);
   void ManagePhases();
 
-  bool dead_ = false;
+  friend class TParticleList;
+  static TParticle Made(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity, float fadeMs,
+                        int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed, float lifeMs,
+                        int sine, const std::string& text);
+
+  inline static uint64_t killed_ = 0;
+  uint32_t slot_ = TParticleHandle::kNone;
   float wobble_ = 0;  // the wobble offset now added to x
-  TFadeEnvelope envelope_;
   std::vector<Phase> phases_;
-  int phase_ = -1;  // -1 until StartPhases
   float phaseCounter_ = 0;
 };

@@ -1,55 +1,153 @@
-// Particle lists.
+// Particle lists: the array in list order, the slots of its particles kept up to date.
 #include "platform/particle_list.h"
 
-#include <iterator>
-
 #include "platform/draw_state_scope.h"
+#include "platform/particle_slots.h"
 
 TParticleList* ParticlesPtr = nullptr;
+
+TParticleList::~TParticleList() { DropAll(); }
 
 ParticlePtr TParticleList::AddNew(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity,
                                   float fadeMs, int lightBlend, float rotate, float rotationSpeed, float scale,
                                   float scaleSpeed, float lifeMs, int addFirst, int sine, const std::string& text) {
-  ParticlePtr p = TParticle::CreateSpecial(x, y, image, dx, dy, ygravity, fadeMs, lightBlend, rotate, rotationSpeed,
-                                           scale, scaleSpeed, lifeMs, sine, text);
-  if (addFirst)
-    particles_.push_front(p);
-  else
-    particles_.push_back(p);
-  return p;
+  return Place(TParticle::Made(x, y, image, dx, dy, ygravity, fadeMs, lightBlend, rotate, rotationSpeed, scale,
+                               scaleSpeed, lifeMs, sine, text),
+               particle_slots::Take(), addFirst != 0);
 }
 
 void TParticleList::Add(const ParticlePtr& particle) {
-  if (particle) particles_.push_back(particle);
+  if (!particle) return;
+  particle_slots::Slot& s = particle_slots::At(particle.Slot());
+  if (s.array || s.joining) return;
+  if (updating_ || walkers_ > 0) {
+    if (s.boxed->Dead()) killsSeen_ = ~uint64_t{0};
+    s.joining = this;
+    joining_.push_back({particle.Slot(), false});
+    return;
+  }
+  TParticle p = std::move(*s.boxed);
+  s.boxed.reset();
+  Place(std::move(p), particle.Slot(), false);
+}
+
+ParticlePtr TParticleList::Place(TParticle&& particle, uint32_t slot, bool atHead) {
+  particle.slot_ = slot;
+  // One killed before it came (a dropped particle added again) goes at the next update.
+  if (particle.Dead()) killsSeen_ = ~uint64_t{0};
+  particle_slots::Slot& s = particle_slots::At(slot);
+  if (updating_ || walkers_ > 0) {
+    // Moving the array now would pull it from under the walk.
+    s.boxed = std::make_unique<TParticle>(std::move(particle));
+    s.joining = this;
+    joining_.push_back({slot, atHead});
+    return ParticlePtr(slot);
+  }
+  s.array = &items_;
+  if (atHead) {
+    items_.insert(items_.begin(), std::move(particle));
+    Reindex(0);
+  } else {
+    s.index = static_cast<uint32_t>(items_.size());
+    items_.push_back(std::move(particle));
+  }
+  return ParticlePtr(slot);
+}
+
+void TParticleList::Reindex(size_t from) {
+  for (size_t i = from; i < items_.size(); ++i) {
+    particle_slots::Slot& s = particle_slots::At(items_[i].slot_);
+    s.array = &items_;
+    s.index = static_cast<uint32_t>(i);
+  }
+}
+
+void TParticleList::JoinWaiting() {
+  if (joining_.empty()) return;
+  std::vector<Joining> waiting;
+  waiting.swap(joining_);
+  // As if each had been added at once: later head additions go before earlier ones.
+  std::vector<TParticle> head, tail;
+  for (const Joining& j : waiting) {
+    particle_slots::Slot& s = particle_slots::At(j.slot);
+    TParticle p = std::move(*s.boxed);
+    s.boxed.reset();
+    s.joining = nullptr;
+    (j.atHead ? head : tail).push_back(std::move(p));
+  }
+  if (!head.empty()) {
+    std::vector<TParticle> joined;
+    joined.reserve(head.size() + items_.size() + tail.size());
+    for (auto it = head.rbegin(); it != head.rend(); ++it) joined.push_back(std::move(*it));
+    for (TParticle& p : items_) joined.push_back(std::move(p));
+    items_.swap(joined);
+    joined.clear();
+    for (TParticle& p : tail) items_.push_back(std::move(p));
+    Reindex(0);
+    return;
+  }
+  size_t from = items_.size();
+  for (TParticle& p : tail) items_.push_back(std::move(p));
+  Reindex(from);
+}
+
+void TParticleList::WalkEnded() {
+  if (--walkers_ == 0 && !updating_) JoinWaiting();
+}
+
+void TParticleList::DropAll() {
+  std::vector<TParticle> gone;
+  gone.swap(items_);
+  for (TParticle& p : gone) particle_slots::Drop(p);
+  std::vector<Joining> waiting;
+  waiting.swap(joining_);
+  for (const Joining& j : waiting) {
+    particle_slots::Slot& s = particle_slots::At(j.slot);
+    s.joining = nullptr;
+    if (s.handles == 0) particle_slots::Free(j.slot);
+  }
+}
+
+void TParticleList::DropDead() {
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].Dead()) {
+      particle_slots::Drop(items_[i]);
+      continue;
+    }
+    if (kept != i) {
+      items_[kept] = std::move(items_[i]);
+      particle_slots::At(items_[kept].slot_).index = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
 }
 
 void TParticleList::Clear() {
   if (updating_)
     clearPending_ = true;
   else
-    particles_.clear();
+    DropAll();
 }
 
 void TParticleList::Manage() {
-  // A list keeps its iterators when particles are added, so the walk needs no copy: it visits
-  // the particles there at its start, and particles added meanwhile wait for the next update.
-  if (!particles_.empty()) {
-    updating_ = true;
-    auto last = std::prev(particles_.end());
-    for (auto it = particles_.begin(); !clearPending_; ++it) {
-      (*it)->Update();
-      if (it == last) break;
-    }
-    updating_ = false;
-  }
+  // Particles added meanwhile wait in their boxes, so the array stays put under the walk.
+  updating_ = true;
+  for (size_t i = 0, n = items_.size(); i < n && !clearPending_; ++i) items_[i].Update();
+  updating_ = false;
   if (clearPending_) {
     clearPending_ = false;
-    particles_.clear();
+    DropAll();
   }
-  particles_.remove_if([](const ParticlePtr& p) { return p->Dead(); });
+  if (killsSeen_ != TParticle::Killed()) {
+    DropDead();
+    killsSeen_ = TParticle::Killed();
+  }
+  if (walkers_ == 0) JoinWaiting();
 }
 
 void TParticleList::Draw(float offsetX) {
   DrawStateScope saved;
-  for (const ParticlePtr& p : particles_) p->Draw(offsetX);
+  for (const TParticle& p : items_) p.Draw(offsetX);
 }

@@ -34,28 +34,40 @@ struct Pcg32 {
 constexpr uint64_t kDefaultEngineSeed = 0x853C49E6748FEA9BULL;
 constexpr uint32_t kDefaultCSeed = 1;  // the C library's seed before any srand
 
+// The scenery's stream starts apart from the engine's for the same seed.
+constexpr uint64_t kSceneryOffset = 0x5DEECE66DULL;
+
 Pcg32 engine(kDefaultEngineSeed);
+Pcg32 scenery(kDefaultEngineSeed ^ kSceneryOffset);
 uint32_t cNext = kDefaultCSeed;
 
-}  // namespace
-
-void SeedEngineRandom(uint64_t seed) { engine.Seed(seed); }
-
-int RandomInt(int a, int b) {
+int IntFrom(Pcg32& stream, int a, int b) {
   const int64_t lo = a < b ? a : b;
   const int64_t hi = a < b ? b : a;
   const auto span = static_cast<uint64_t>(hi - lo + 1);  // up to 2^32
   // floor(u * span) with u = bits / 2^32, computed exactly in integers.
-  const uint64_t offset = (static_cast<uint64_t>(engine.Next()) * span) >> 32;
+  const uint64_t offset = (static_cast<uint64_t>(stream.Next()) * span) >> 32;
   return static_cast<int>(lo + static_cast<int64_t>(offset));
 }
 
-double RandomDouble(double a, double b) {
-  const double u = engine.Next() / 4294967296.0;
+double DoubleFrom(Pcg32& stream, double a, double b) {
+  const double u = stream.Next() / 4294967296.0;
   return a + (b - a) * u;
 }
 
+}  // namespace
+
+void SeedEngineRandom(uint64_t seed) {
+  engine.Seed(seed);
+  scenery.Seed(seed ^ kSceneryOffset);
+}
+
+int RandomInt(int a, int b) { return IntFrom(engine, a, b); }
+double RandomDouble(double a, double b) { return DoubleFrom(engine, a, b); }
 float RandomFloat(double a, double b) { return static_cast<float>(RandomDouble(a, b)); }
+
+int SceneryRandomInt(int a, int b) { return IntFrom(scenery, a, b); }
+float SceneryRandomFloat(double a, double b) { return static_cast<float>(DoubleFrom(scenery, a, b)); }
 
 void SeedCRandom(uint32_t seed) { cNext = seed; }
 

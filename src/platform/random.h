@@ -3,7 +3,8 @@
 // test can drive one without the others.
 #include <cstdint>
 
-// The engine generator (PCG32): RandomInt and RandomDouble.
+// The engine generator (PCG32): RandomInt and RandomDouble. Seeding it seeds the scenery's
+// stream too, so one seed fixes a whole run.
 void SeedEngineRandom(uint64_t seed);
 // Both ends included, in either order: RandomInt(3, 1) is 1, 2 or 3.
 int RandomInt(int a, int b);
@@ -11,6 +12,11 @@ int RandomInt(int a, int b);
 double RandomDouble(double a, double b);
 // RandomDouble taken to a float, for positions, speeds and scales.
 float RandomFloat(double a, double b);
+
+// The same draws on a stream of their own, for effects that run every tick on any screen (the
+// falling snow): however long a player watches them, they never move the deals.
+int SceneryRandomInt(int a, int b);
+float SceneryRandomFloat(double a, double b);
 
 // The C-library generator (the classic ANSI sample LCG), kept apart from glibc's rand.
 void SeedCRandom(uint32_t seed);

@@ -19,6 +19,7 @@ struct TextureDraw {
   uint8_t r = 255, g = 255, b = 255;
   float alpha = 1;               // already clamped to 0..1
   int blend = BLEND_ALPHA;
+  bool operator==(const TextureDraw&) const = default;
 };
 
 class RenderBackend {

@@ -11,6 +11,9 @@
 #include "platform/game.h"
 #include "platform/image_codec.h"
 #include "platform/input.h"
+#include "platform/loading_screen.h"
+#include "platform/present_filter.h"
+#include "platform/process_stats.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
 
@@ -136,6 +139,14 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
     }
   } else if (cmd == "dump") {
     out << Dump() << "\n";
+    out.flush();
+  } else if (cmd == "cost") {
+    // Real time and memory differ from run to run, so they stay out of the dump.
+    const TLoadingScreen* loading = Game.LoadingScreen;
+    const PresentFilter* filter = ActivePresentFilter();
+    out << "{\"presented\":" << (filter ? filter->Presented() : 0) << ",\"skipped\":" << (filter ? filter->Skipped() : 0)
+        << ",\"loadingMs\":" << (loading ? loading->WorkMs() : 0) << ",\"readyMs\":" << (loading ? loading->ReadyMs() : 0)
+        << ",\"privateKb\":" << PrivateMemoryKb() << "}\n";
     out.flush();
   } else if (auto found = Commands().find(cmd); found != Commands().end()) {
     return found->second(std::vector<std::string>(w.begin() + 1, w.end()), error);

@@ -1,9 +1,13 @@
 #pragma once
 // Runs a script against the booted game, one command a line:
 //   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
+//   | cost
 // Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
 // and before every shot. `dump` prints one JSON object of observable state on one line, its
-// fields added by the screens' script parts. README.md lists every command and field.
+// fields added by the screens' script parts; `cost` prints one of what the run has cost, which
+// differs between runs: frames presented and skipped, the loading screen's work and the time
+// from launch to the loading's end in ms, and the private memory in KiB. README.md lists every
+// command and field.
 #include <functional>
 #include <iosfwd>
 #include <map>

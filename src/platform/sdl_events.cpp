@@ -4,6 +4,7 @@
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/input.h"
+#include "platform/present_filter.h"
 #include "platform/sdl_context.h"
 #include "platform/strings.h"
 
@@ -79,6 +80,13 @@ void TGame::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) ++pendingClose_;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetSuspended(1);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetSuspended(0);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          if (PresentFilter* filter = ActivePresentFilter()) filter->Invalidate();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (PresentFilter* filter = ActivePresentFilter()) filter->Invalidate();
         break;
       case SDL_KEYDOWN: Keys.Press(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode), e.key.repeat != 0); break;
       case SDL_KEYUP: Keys.Release(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode)); break;
@@ -102,6 +110,11 @@ void TGame::PumpEvents() {
 
 void TGame::ShowSystemPointer(int on) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void TGame::ToggleSystemPointer() {
+  Mouse.useSystemPointer = Mouse.useSystemPointer ? 0 : 1;
+  ShowSystemPointer(Mouse.useSystemPointer);
 }
 
 void TGame::SetWindowTitle(const std::string& text) {

@@ -1,13 +1,13 @@
-// The rasteriser's threads: tasks are handed out under one lock (they are whole bands, a few
-// dozen a frame); the end of a run is watched on a counter.
+// The rasteriser's threads: tasks are whole bands, a few dozen a frame, handed out under one
+// lock; the lock is let go while a band is drawn.
 #include "platform/soft_raster_pool.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace {
-// How long a thread keeps watching for the next run before it sleeps.
-constexpr auto kWatch = std::chrono::microseconds(500);
+// How long the caller watches for the last bands before it sleeps.
+constexpr auto kCallerWatch = std::chrono::microseconds(200);
 
 void Relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,66 +26,53 @@ SoftRasterPool::~SoftRasterPool() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
-    ++run_;
   }
   wake_.notify_all();
   for (std::thread& t : workers_) t.join();
 }
 
 void SoftRasterPool::Run(int count, const std::function<void(int)>& job) {
-  if (workers_.empty()) {
+  if (workers_.empty() || count <= 1) {
     for (int i = 0; i < count; ++i) job(i);
     return;
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    job_ = &job;
-    count_ = count;
-    next_ = 0;
-    finished_ = 0;
-    ++run_;
+  std::unique_lock<std::mutex> lock(mutex_);
+  job_ = &job;
+  count_ = count;
+  next_ = 0;
+  finished_ = 0;
+  ++run_;
+  wake_.notify_all();
+  TakeTasks(lock);
+  if (finished_ != count_) {
+    lock.unlock();
+    auto until = std::chrono::steady_clock::now() + kCallerWatch;
+    while (finished_.load(std::memory_order_acquire) != count && std::chrono::steady_clock::now() < until)
+      for (int i = 0; i < 64; ++i) Relax();
+    lock.lock();
+    done_.wait(lock, [&] { return finished_ == count_; });
   }
-  if (sleepers_ > 0) wake_.notify_all();
-  TakeTasks();
-  while (finished_.load(std::memory_order_acquire) < count) Relax();
+  job_ = nullptr;
 }
 
-bool SoftRasterPool::Claim(int& task, const std::function<void(int)>*& job) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (next_ >= count_) return false;
-  task = next_++;
-  job = job_;
-  return true;
-}
-
-void SoftRasterPool::TakeTasks() {
-  int task;
-  const std::function<void(int)>* job;
-  while (Claim(task, job)) {
+void SoftRasterPool::TakeTasks(std::unique_lock<std::mutex>& lock) {
+  while (next_ < count_) {
+    int task = next_++;
+    const std::function<void(int)>* job = job_;
+    lock.unlock();
     (*job)(task);
-    finished_.fetch_add(1, std::memory_order_release);
+    lock.lock();
+    if (++finished_ == count_) done_.notify_one();
   }
-}
-
-bool SoftRasterPool::WaitForRun(uint64_t seen) {
-  auto until = std::chrono::steady_clock::now() + kWatch;
-  for (int spins = 0; run_.load(std::memory_order_acquire) == seen; ++spins) {
-    Relax();
-    if ((spins & 255) == 0 && std::chrono::steady_clock::now() > until) {
-      std::unique_lock<std::mutex> lock(mutex_);
-      ++sleepers_;
-      wake_.wait(lock, [&] { return run_ != seen; });
-      --sleepers_;
-    }
-  }
-  return !stopping_;
 }
 
 void SoftRasterPool::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
   for (uint64_t seen = 0;;) {
-    if (!WaitForRun(seen)) return;
+    wake_.wait(lock, [&] { return stopping_ || run_ != seen; });
+    if (stopping_) return;
     seen = run_;
-    TakeTasks();
+    TakeTasks(lock);
   }
 }
 

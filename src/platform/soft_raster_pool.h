@@ -1,8 +1,8 @@
 #pragma once
 // A small set of threads kept for the life of the CPU rasteriser. The calling thread works too.
-// Waking a sleeping thread costs far more than a band of rows takes to draw, so after a run the
-// threads keep watching for the next one for half a millisecond before they sleep: long enough
-// to bridge a busy frame's recording, short enough not to hold the cores when idle.
+// Threads without rows to draw sleep on a condition variable: an idle rasteriser holds no core.
+// Only the caller, its own bands done, watches the last bands for a moment before it sleeps
+// too, as waking it would cost more than they take.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -25,20 +25,17 @@ class SoftRasterPool {
 
  private:
   void Work();
-  bool Claim(int& task, const std::function<void(int)>*& job);
-  void TakeTasks();
-  bool WaitForRun(uint64_t seen);  // false when stopping
+  void TakeTasks(std::unique_lock<std::mutex>& lock);
 
   std::vector<std::thread> workers_;
-  std::mutex mutex_;  // guards the run's tasks
-  std::condition_variable wake_;
+  std::mutex mutex_;  // guards everything below
+  std::condition_variable wake_, done_;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  int next_ = 0;                  // the next task to hand out
-  std::atomic<uint64_t> run_{0};  // counts runs, so a thread sees each one once
-  std::atomic<int> finished_{0};  // tasks of this run done
-  std::atomic<int> sleepers_{0};
-  std::atomic<bool> stopping_{false};
+  int next_ = 0;      // the next task to hand out
+  std::atomic<int> finished_{0};  // tasks of this run done; written under the lock
+  uint64_t run_ = 0;  // counts runs, so a thread sees each one once
+  bool stopping_ = false;
 };
 
 // The rasteriser's default thread count: the machine's cores, at most 8.

@@ -2,20 +2,28 @@
 #include "platform/sound_bank.h"
 
 #include "platform/bank_names.h"
+#include "platform/decode_queue.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/strings.h"
 
 TSoundBank* SoundBankPtr = nullptr;
 
 SoundPtr LoadSoundOrExit(const std::string& path, int flags) {
   (void)flags;  // sounds have no load flags on this platform
-  SoundPtr sound = LoadSoundFile(path);
+  SoundPtr sound;
+  if (!TDecodeQueue<SoundPtr>::Instance().Take(ResolvePath(path), sound)) sound = LoadSoundFile(path);
   if (!sound) {
     ccRunTimeError("Error loading sample " + path, 1);
     return nullptr;
   }
   sound->name = BankEntryName(path, "");
   return sound;
+}
+
+void TSoundBank::Prefetch(const std::string& file) const {
+  std::string path = WithDefaultExtension(Folder + file, Extension);
+  TDecodeQueue<SoundPtr>::Instance().Add(ResolvePath(path), [path] { return LoadSoundFile(path); });
 }
 
 void TSoundBank::SetExtension(const std::string& extension) {

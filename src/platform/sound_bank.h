@@ -17,6 +17,8 @@ class TSoundBank {
   // loops it. A failure is fatal: "Error loading sample " + path.
   SoundPtr Load(const std::string& file, float pitch = 1.0f, float volume = 1.0f, const std::string& name = "",
                 int loop = 0);
+  // Starts decoding the file Load would read on the decoding workers.
+  void Prefetch(const std::string& file) const;
   // Missing: fatal "Sound '" + NAME + "' was not found in the SoundBank".
   SoundPtr Find(const std::string& name) const;
   int Count() const { return static_cast<int>(sounds_.size()); }

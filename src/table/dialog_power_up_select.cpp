@@ -24,7 +24,6 @@ constexpr int kChoiceTutorial = 28;
 constexpr float kSlotX = 237, kSlotGap = 92, kSlotY = 360;
 constexpr float kRestScale = 0.95f, kHoverScale = 0.97f;
 constexpr float kTipDelay = 500;
-constexpr int kCoverShade = 150;
 constexpr float kTitleY = 180, kTitleDrop = 40;
 constexpr int kMessageWrap = 530;
 const TColor kWhite(255, 255, 255, 1.0f);
@@ -208,14 +207,6 @@ void TDialogPowerUpSelect::DrawSlot(TSlot& s) {
   // An unowned power-up is a silhouette: the colour black under the slot's own tint.
   SetColor(s.notBought ? 0 : 255, s.notBought ? 0 : 255, s.notBought ? 0 : 255);
   s.Draw();
-  if (!s.notBought && s.grayImage && s.characterAmount > 0) {
-    SetColor(kCoverShade, kCoverShade, kCoverShade);
-    SetAlpha(Alpha);
-    SetScale(s.ScaleX, s.ScaleY);
-    const TGameImage& cover = *s.grayImage;
-    DrawImagePart(cover, s.x - static_cast<float>(cover.w2) * s.ScaleX, s.y - static_cast<float>(cover.h2) * s.ScaleY,
-                  0, 0, static_cast<float>(cover.w), s.characterAmount);
-  }
   s.x = restX;
   s.y = restY;
 }

@@ -14,14 +14,17 @@
 // (game_screen_achievements.cpp), special cards in the deck (game_screen_specials.cpp) and
 // leaving the discard pile (game_screen_leaving_specials.cpp), wild-card tokens
 // (game_screen_tokens.cpp), the power-up bar (game_screen_inventory.cpp), undo
-// (game_screen_undo.cpp), and the calls into the parts of the game that are not built yet
+// (game_screen_undo.cpp), the in-game menu and the card sets the options choose
+// (game_screen_menu.cpp), and the calls into the parts of the game that are not built yet
 // (game_screen_pending.cpp).
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/in_game_menu.h"
 #include "core/session.h"
+#include "core/snowy_screen.h"
 #include "platform/animation.h"
 #include "platform/game_image.h"
 #include "platform/particle_list.h"
@@ -49,7 +52,7 @@ class TWildCard;
 class TSlot;
 class TSnowList;
 
-class TGameScreen : public TScreen {
+class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost {
  public:
   // The codes of the unblocker item on the pointer (mouseItem).
   static constexpr int MOUSE_UNBLOCKER1 = 4, MOUSE_UNBLOCKER2 = 2, MOUSE_UNBLOCKER3 = 1, MOUSE_UNBLOCKER4 = 3,
@@ -155,12 +158,32 @@ class TGameScreen : public TScreen {
   void ThrowOffTable(const CardPtr& card);
   void TurnFaceDownCards();
 
+  // The power-ups (game_screen_powerups.cpp): the slots' charge kept between deals, charging
+  // by played cards, and the passive store items applied at the deal.
+  int SetCharacterAmounts();
+  int FadeParticleAndIncreaseSlots(TParticle& p);
+  int ShowFaceUpCards(float fraction);
+  // A chef hat on a card leaving the table flies to its counter.
+  int CheckChefhat(const CardPtr& card);
+
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
   // Every achievement tested against the round as the table and its result dialog see it now.
   void CheckAchievements();
   // The discard pile's top card, null when the pile is empty or there is no table.
   CardPtr DiscardTop() const;
+
+  // The in-game menu over the table (game_screen_menu.cpp).
+  TScreen& MenuHostScreen() override { return *this; }
+  int MenuMayToggle() const override;
+  int MenuFreePlay() const override { return miniGameMode; }
+  void MenuRestorePointer() override { SetMouseIcon(); }
+  int MenuResetCardImages() override { return ResetCardImages(); }
+  // The card gets the bank's current back and the front for its kind.
+  int SetImages(TCard& card);
+  // Every card of the table, deck, discard pile and the cards in flight take the chosen front
+  // and back at once; nothing without a table.
+  int ResetCardImages();
 
   // The fields, in the order the table declares them.
   TPlayer& Player = Session.Player;
@@ -259,6 +282,8 @@ class TGameScreen : public TScreen {
   std::shared_ptr<TAchievementDialog> achievementDialog;
   std::shared_ptr<TWildCard> lastWild;
   std::shared_ptr<TSnowList> snowList;
+  // The snow draws only while the player's option allows it.
+  int SnowFlakesShown() const override;
   int outputdebugdraw = 0, outputdebuglogic = 0;
   int& testMode = Session.testMode;
   std::shared_ptr<TMenu> levelcompleteMenu;
@@ -315,7 +340,6 @@ class TGameScreen : public TScreen {
   ParticlePtr FlyToCounter(const CardPtr& card, const ImagePtr& image, const std::string& counter, float speed,
                            float endScale);
   void FlyPeakCoin(const CardPtr& card);
-  int CheckChefhat(const CardPtr& card);
   int CoinCollected(TParticle& p);
   int HatCollected(TParticle& p);
   // Pointer items and blockers (game_screen_blockers.cpp).
@@ -359,11 +383,13 @@ class TGameScreen : public TScreen {
   int ManageStoryDialog();
   int StoryDialogActive() const;
   void DrawStoryDialog();
-  // The calls into the parts of the game that are not built yet (game_screen_pending.cpp).
+  // The in-game menu (game_screen_menu.cpp), a screen of the front end the table hosts over
+  // itself.
   void OpenInGameMenu();
-  // The in-game menu, a screen of the front end the table hosts over itself.
-  TScreen& InGameMenu() const;
+  TInGameMenu& InGameMenu() const;
   void PointInGameMenuHere();
+  // Falling snow (game_screen_snow.cpp); the mix-up and the reveal, and the mini-game a card
+  // opens, are still calls into parts not built yet (game_screen_pending.cpp).
   void MoveSnow();
   void DrawSnow();
   // The mini-game a mini-game card opens when it leaves the discard pile.

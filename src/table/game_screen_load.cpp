@@ -4,6 +4,7 @@
 
 #include "core/debug_log.h"
 #include "core/layout.h"
+#include "core/magic_sound.h"
 #include "core/program_globals.h"
 #include "core/menu_xml.h"
 #include "core/resources.h"
@@ -89,8 +90,8 @@ void TGameScreen::Load() {
   SetCardPoints();
   perfectThisRound = 0;
   CreateMousePoly();
-  InGameMenu().Load();
   PointInGameMenuHere();
+  InGameMenu().Load();
   LoadMiniGames();
   SetupStory();
   CreateSnow();
@@ -271,9 +272,11 @@ int TGameScreen::LoadSounds() {
   return 0;
 }
 
-SoundPtr TGameScreen::GetMagicSound() { return Sound("magic" + std::to_string(RandomInt(1, 3))); }
+SoundPtr TGameScreen::GetMagicSound() { return MagicSound(); }
 
-TScreen& TGameScreen::InGameMenu() const { return FindScreen("gamemenu"); }
+TInGameMenu& TGameScreen::InGameMenu() const {
+  return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu"));
+}
 
 int TGameScreen::LoadInGameMenu() {
   Menu = LoadMenuXML("inGameMenu.xml");

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/debug_log.h"
-#include "core/particle_image.h"
 #include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/particle_list.h"
 #include "platform/random.h"
 #include "table/game_screen.h"
+#include "table/inventory.h"
 #include "table/level.h"
 #include "table/table_sound.h"
 
@@ -20,7 +20,6 @@ constexpr int kPicks = 2;
 constexpr float kFlySide = 200, kFlyBelow = 100;
 constexpr float kFlyGravity = 0.03f;
 constexpr float kLeavingSpeed = 0.009f;
-constexpr int kSparkles = 6;
 
 // Up to two different entries of `from`, picked at random.
 template <class T>
@@ -38,11 +37,6 @@ bool Unblocker(const TCard& card) {
   return card.unblocker1 || card.unblocker2 || card.unblocker3 || card.unblocker4 || card.unblocker5;
 }
 
-void SparkleAt(const TCard& card) {
-  for (int i = 0; i < kSparkles; ++i)
-    Particles.AddNew(card.x + RandomFloat(-20, 20), card.y + RandomFloat(-30, 30), RandomParticleImage(),
-                     RandomFloat(-1, 1), RandomFloat(-1.5, -0.5), 0, 600, 1, 1, 1, 1, 0.005f);
-}
 }  // namespace
 
 bool TGameScreen::Owns(int item) const { return Player.SaveData.storeItem[static_cast<size_t>(item)] != 0; }
@@ -86,7 +80,7 @@ void TGameScreen::RemoveCoveredCards() {
 
 void TGameScreen::ThrowOffTable(const CardPtr& card) {
   CheckChefhat(card);
-  SparkleAt(*card);
+  TInventory::CreateParticlesAtCard(*card);
   TCard& c = *card;
   c.moving = 1;
   c.moveTimer = 0;

@@ -9,13 +9,14 @@
 #include "platform/random.h"
 #include "table/game_screen.h"
 #include "table/level.h"
+#include "table/store_cards.h"
 
 namespace {
 constexpr int kNormal = 2, kHard = 3;
 constexpr int kWildChance = 15, kPickChance = 5, kMiniGameChance = 45;
 constexpr int kExtraWildItem = 23;
 constexpr int kMiniGames = 6;
-constexpr int kAce = 1, kKing = 13, kValuesPerSuit = 13;
+constexpr int kKing = 13;
 
 struct MiniGameCard {
   const char* suit;
@@ -31,27 +32,12 @@ int MoneyThreshold(int gameMode) { return gameMode == kNormal ? 30 : gameMode ==
 // A draw of 0 to 100 below the chance.
 bool Drawn(int chance) { return RandomInt(0, 100) < chance; }
 
-// Diamonds, hearts or spades: the store's cards are never clubs.
-int StoreSuit() { return RandomInt(static_cast<int>(SuitNames.size()) - 1, 1); }
-
-CardPtr OrdinaryCard(int suit, int value) {
-  const int pos = value + suit * kValuesPerSuit - 1;
-  return TCard::CreateCard(SuitNames[static_cast<size_t>(suit)], value, pos, ImageBank.Find("cards1", 0),
-                           ImageBank.Find("backcard", 0));
-}
-
 void FaceDown(TCard& card) {
   card.isFaceDown = 1;
   card.ScaleX = -1;
   card.fromWildCard = 0;
 }
 
-// A value one away from the card's, by the draw, and always playable on an Ace or a King.
-int NeighbourValue(int value) {
-  if (value == kAce) return 2;
-  if (value == kKing) return 12;
-  return RandomInt(0, 1) == 0 ? value + 1 : value - 1;
-}
 }  // namespace
 
 void TGameScreen::PutSpecialCard(const std::string& suit, const std::string& face) {

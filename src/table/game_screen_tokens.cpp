@@ -12,6 +12,7 @@
 #include "platform/maths.h"
 #include "platform/particle_list.h"
 #include "platform/random.h"
+#include "table/card_sparkles.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 #include "table/table_sound.h"
@@ -33,17 +34,6 @@ bool Hovered(const TWildCard& token) {
                                             static_cast<float>(token.h));
 }
 
-void Sparkle(const TCard& card) {
-  for (int i = 0; i < kSparkles; ++i) {
-    const float px = card.x + static_cast<float>(RandomInt(-card.w2, card.w2));
-    const float py = card.y + static_cast<float>(RandomInt(-card.h2, card.h2));
-    ParticlePtr p = Particles.AddNew(px, py, RandomParticleImage(), RandomFloat(-0.25, 0.25), RandomFloat(-0.25, 0.25),
-                                     0, 300, 1, 1, RandomFloat(-1, 1), RandomFloat(0.5, 0.75), 0);
-    p->Color = TColor(RandRange(100, 255), RandRange(100, 255), RandRange(100, 255));
-    p->maxAlpha = 0.7f;
-    p->SetFade(250, 300, 500);
-  }
-}
 }  // namespace
 
 int TGameScreen::CreateWildCards() {
@@ -191,7 +181,7 @@ void TGameScreen::PlayWildCardToken(const TWildCard& token) {
   if (card->poly) card->poly->SetAngle(card->Rotation);
   card->oldHolder = level->discardPile;
   discard.PutCard(card);
-  Sparkle(*card);
+  SparkleOverCard(*card, kSparkles);
   Play(cardSound);
   Play(magic1Snd);
 }

@@ -1,5 +1,7 @@
 #include "table/inventory.h"
 
+#include <algorithm>
+
 #include "core/debug_log.h"
 #include "core/program_globals.h"
 #include "platform/errors.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kDefaultSlotY = -45;
 constexpr int kDefaultSlotXFromEdge = 95;
 constexpr int kManaged = 2;
+constexpr float kHoverRise = 30;
 
 bool UnderPointer(const TSlot& slot) {
   const float mx = Game.Mouse.GetX(), my = Game.Mouse.GetY();
@@ -65,6 +68,21 @@ SlotPtr TInventory::AddSlot(const std::string& name, const std::string& desc, co
   return slot;
 }
 
+SlotPtr TInventory::AddCharacterWithXY(const std::string& name, const std::string& desc, const ImagePtr& image,
+                                       float x, float y, const ImagePtr& gray) {
+  const SlotPtr slot = TSlot::CreateSpecial(name, image, static_cast<float>(static_cast<int>(x)),
+                                            static_cast<float>(static_cast<int>(y)), 1, 0, desc, 0);
+  slot->ox = slot->x;
+  slot->oy = slot->ooy = slot->y;
+  slot->grayImage = slot->disabledImage = gray;
+  slot->characterAmount = static_cast<float>(gray->h);
+  slot->chargeAmount = 0;
+  slot->Alpha = 0;
+  slot->SetSlotChargeAmountText();
+  TSlot::list.AddLast(slot);
+  return slot;
+}
+
 SlotPtr TInventory::GetSlot(const std::string& name) {
   const std::string wanted = UpperCase(name);
   for (const SlotPtr& slot : TSlot::list)
@@ -93,21 +111,40 @@ void TInventory::Hover() {
     for (const SlotPtr& slot : TSlot::list)
       if (UnderPointer(*slot)) slotOverlapList.Add(slot);
   lasSlot = slotOverlapList.Last();
+  if (lasSlot && lasSlot->moving != 0) {
+    lasSlot->moving = 0;
+    lasSlot->tweenTimer = 0;
+  }
+}
+
+void TInventory::Rise(TSlot& slot, float top) {
+  if (slot.moving == 0 && slot.y > top) slot.y = std::max(top, slot.y - Delta);
+}
+
+void TInventory::Sink(TSlot& slot) {
+  if (slot.moving != 1 && slot.moving != -1) {
+    slot.moving = 1;
+    slot.tweenTimer = 0;
+  }
+  if (slot.moving == 1 && slot.y < slot.ooy) slot.y = std::min(slot.ooy, slot.y + Delta);
 }
 
 void TInventory::ManageSlot(const SlotPtr& slot) {
   TSlot& s = *slot;
   s.Update();
+  const float top = s.ooy - kHoverRise * static_cast<float>(CosDeg(s.Rotation));
   if (slot == lasSlot) {
     if (s.characterSlot == 0 && s.GlowMode != 3) s.SetGlow(3, 0, 0.7f, 0, 0.4f);
     s.buttonToolTip->Collide(1);
-    if (!s.disabled && GameScreen.mouseItem == 0) s.Clicked = Game.Mouse.GetMh(1) && s.Ready() ? 1 : 0;
+    if (!s.broken && !s.disabled && GameScreen.mouseItem == 0) s.Clicked = Game.Mouse.GetMh(1) && s.Ready() ? 1 : 0;
+    Rise(s, top);
   } else {
     if (s.characterSlot == 0) {
       s.GlowMode = 2;
       s.GlowSpeed = 0.4f;
     }
     s.buttonToolTip->Collide(0);
+    Sink(s);
   }
   if (s.characterSlot == 0) s.y = static_cast<float>(static_cast<int>(y + static_cast<float>(slotY)));
   if (s.Clicked && GameScreen.Player.canClick) {
@@ -118,7 +155,21 @@ void TInventory::ManageSlot(const SlotPtr& slot) {
 }
 
 void TInventory::Fire(TSlot& slot) {
-  if (Clicked("UNDO")) {
+  if (Clicked("STORE_ITEM17"))
+    RemoveRandomCard(16, slot);
+  else if (Clicked("STORE_ITEM4"))
+    AddAceToTheDeck(3, slot);
+  else if (Clicked("STORE_ITEM9"))
+    RemoveAllTopCards(8, slot);
+  else if (Clicked("STORE_ITEM10"))
+    AddUsefulcard(9, slot);
+  else if (Clicked("STORE_ITEM21"))
+    AddWildCard(20, slot);
+  else if (Clicked("STORE_ITEM22"))
+    AddUsefulcard(21, slot);
+  else if (Clicked("STORE_ITEM6"))
+    MixUpCards(5, slot);
+  else if (Clicked("UNDO")) {
     Play(SoundBank.Find("buttonclick"));
     DebugLog("UNDO");
     slot.HideTip();

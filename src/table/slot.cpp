@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/debug_log.h"
 #include "core/fonts.h"
+#include "core/game_text.h"
 #include "core/program_globals.h"
 #include "platform/draw.h"
+#include "platform/draw_state_scope.h"
 #include "platform/game.h"
+#include "platform/render_backend.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 
@@ -13,6 +17,9 @@ namespace {
 constexpr float kButtonFadeIn = 0.015f, kPowerUpFadeIn = 0.005f;
 constexpr float kTipFadeOut = 0.01f;
 constexpr float kUsesAbove = 12;
+constexpr float kFullLift = 5;
+constexpr float kNotBoughtAlpha = 0.2f;
+constexpr int kCoverShade = 150, kNotBoughtShade = 10;
 }  // namespace
 
 TList<TSlot> TSlot::list;
@@ -49,12 +56,64 @@ std::shared_ptr<TSlot> TSlot::CreateSpecial(const std::string& name, const Image
   return slot;
 }
 
-int TSlot::Ready() const { return characterSlot == 0 ? 1 : 0; }
+int TSlot::Ready() const { return characterSlot == 0 ? 1 : Full(); }
 
 void TSlot::Update() {
   Alpha = std::min(1.0f, Alpha + (characterSlot ? kPowerUpFadeIn : kButtonFadeIn) * Delta);
   if (name == "undo") UpdateUndo();
+  if (characterSlot != 0) UpdateCharge();
   ManageGlow();
+}
+
+void TSlot::UpdateCharge() {
+  if (Full()) {
+    ooy = oy - kFullLift;
+    if (GlowMode != 3) SetGlow(3, 0, 0.5f, 0, 0.3f);
+  } else {
+    ooy = oy;
+    GlowMode = 2;
+    GlowSpeed = 0.4f;
+  }
+}
+
+float TSlot::CoverFor(int charge) const {
+  if (!grayImage) return 0;
+  const float h = static_cast<float>(grayImage->h);
+  return h - h * (static_cast<float>(charge) / static_cast<float>(characterMaxAmount));
+}
+
+int TSlot::IncreasePower() {
+  if (!grayImage) return 0;
+  chargeAmount += 1;
+  DebugLog("chargeAmount= " + std::to_string(chargeAmount) + "/" + std::to_string(characterMaxAmount));
+  characterAmount = CoverFor(chargeAmount);
+  DebugLog("characterAmount = " + std::to_string(characterAmount));
+  if (characterAmount <= 0) characterAmount = 0;
+  chargeAmount = std::min(chargeAmount, characterMaxAmount);
+  SetSlotChargeAmountText();
+  return 0;
+}
+
+// A saved charge may come from an older maximum or an edited profile: it is kept within the
+// slot's range so the cover never grows past the picture or turns negative.
+void TSlot::SetCharge(int charge) {
+  chargeAmount = std::clamp(charge, 0, characterMaxAmount);
+  characterAmount = CoverFor(chargeAmount);
+  SetSlotChargeAmountText();
+}
+
+void TSlot::Empty() {
+  characterAmount = grayImage ? static_cast<float>(grayImage->h) : 0.0f;
+  chargeAmount = 0;
+  SetSlotChargeAmountText();
+  HideTip();
+}
+
+int TSlot::SetSlotChargeAmountText() {
+  buttonToolTip->SetText1(Text.Find("CHARGE") + ": " + std::to_string(chargeAmount) + "/" +
+                              std::to_string(characterMaxAmount),
+                          1);
+  return 0;
 }
 
 // Undo takes back the discard pile's top card only when an earlier card lies under it and
@@ -79,12 +138,45 @@ void TSlot::FadeTipOut() {
 }
 
 void TSlot::Draw() {
+  if (broken) SetScaleXY(0.5f);
+  if (characterSlot != 0) {
+    DrawPowerUp();
+    return;
+  }
   DoDraw();
-  if (characterSlot != 0 || GameScreen.miniGameMode != 0) return;
+  if (broken || GameScreen.miniGameMode != 0) return;
   SetAlpha(Alpha);
   if (disabled && disabledImage) DrawImage(*disabledImage, x, y, 0);
   SetImageFont(SmallButtonFont.get());
   SetColor(255, 255, 255);
   DrawTextWithShadow(std::to_string(uses), x, y - kUsesAbove, 1);
   SetAlpha(1);
+}
+
+void TSlot::DrawPowerUp() {
+  DrawStateScope saved;
+  if (notBought) Alpha = std::min(Alpha, kNotBoughtAlpha);
+  // The glow is the slot's own round picture, lighter and a little larger, behind it: the
+  // card-shaped glow of the table would frame a round slot in a pale box.
+  if (GlowMode > 0 && image) {
+    const int glow = static_cast<int>(255 * Glow);
+    SetBlend(BLEND_LIGHT);
+    SetColor(glow, glow, glow);
+    SetAlpha(saved.alpha * Alpha);
+    SetScale(ScaleX + 0.1f, ScaleY + 0.1f);
+    DrawImage(*image, x, y);
+    // Back to the caller's state: a colour set before the draw (the choice dialog's black
+    // silhouette) tints the slot and its cover too.
+    SetBlend(saved.blend);
+    SetColor(saved.r, saved.g, saved.b);
+    SetScale(saved.scaleX, saved.scaleY);
+  }
+  SetAlpha(saved.alpha);
+  DoDraw();
+  if (!grayImage || characterAmount <= 0) return;
+  const int shade = notBought ? kNotBoughtShade : kCoverShade;
+  SetColor(shade * saved.r / 255, shade * saved.g / 255, shade * saved.b / 255);
+  SetAlpha(saved.alpha * Alpha);
+  DrawImagePart(*grayImage, x - static_cast<float>(grayImage->w2), y - static_cast<float>(grayImage->h2), 0, 0,
+                static_cast<float>(grayImage->w), characterAmount);
 }

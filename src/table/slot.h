@@ -1,8 +1,8 @@
 #pragma once
 // One button of the power-up bar with its tool tip. A button slot (characterSlot 0, the undo
-// button) has uses and a disabled picture and is pinned to the bar. Power-up slots
-// (characterSlot 1) are the same type with a charge: they will add their cover, their charge
-// and their rise under the pointer where `Ready`, `Update` and `Draw` tell the kinds apart.
+// button) has uses and a disabled picture and is pinned to the bar. A power-up slot
+// (characterSlot 1) has a charge instead: a grey cover over the part still uncharged, a lift
+// and a pulsing glow once full, and it rises under the pointer.
 // Every slot the bar makes is in the list of the type, which each new bar replaces.
 #include <memory>
 #include <string>
@@ -27,6 +27,17 @@ class TSlot : public TSprite {
   void HideTip();
   // One tick of the tool tip's fade-out.
   void FadeTipOut();
+  // One charge step for a power-up slot, up to its maximum; nothing for a button slot.
+  int IncreasePower();
+  // The charge restored, e.g. from the save data, kept within 0 .. the maximum.
+  void SetCharge(int charge);
+  // The emptied slot after its effect has fired.
+  void Empty();
+  // 1 once a power-up slot holds its full charge.
+  int Full() const { return characterSlot != 0 && chargeAmount >= characterMaxAmount ? 1 : 0; }
+  // The cover's height for a charge: h - h * charge / max, worked in floats.
+  float CoverFor(int charge) const;
+  int SetSlotChargeAmountText();
 
   int id = 0;
   int Clicked = 0;  // clicked in this tick
@@ -35,10 +46,13 @@ class TSlot : public TSprite {
   ImagePtr grayImage;  // a power-up slot's cover
   float characterAmount = 0;  // the cover's height still drawn
   int chargeAmount = 0, characterMaxAmount = 0;
+  int broken = 0;
   int uses = 0;
   int disabled = 0;
   ToolTipPtr buttonToolTip;
   std::string desc;
+  int moving = 0;  // 1 while sinking back after a hover
+  float ooy = 0;   // the rest y: 5 pixels higher when full
   int notBought = 0;  // shown but not owned: dark and faint
   int ofy = 31;  // the extra height of a power-up slot's hover area
 
@@ -46,5 +60,7 @@ class TSlot : public TSprite {
 
  private:
   void UpdateUndo();
+  void UpdateCharge();
+  void DrawPowerUp();
 };
 using SlotPtr = std::shared_ptr<TSlot>;

@@ -1,7 +1,5 @@
 #include "table/specials_script.h"
 
-#include <sstream>
-
 #include "platform/dump_value.h"
 #include "platform/game.h"
 #include "platform/script_driver.h"
@@ -9,6 +7,7 @@
 #include "table/game_screen.h"
 #include "table/inventory.h"
 #include "table/level.h"
+#include "table/script_click.h"
 #include "table/wild_card.h"
 
 namespace {
@@ -50,12 +49,6 @@ TDumpValue UndoDump() {
       .Set("disabled", undo->disabled)
       .Set("x", undo->x)
       .Set("y", undo->y);
-}
-
-bool ClickAt(float x, float y, std::string& error) {
-  ScriptDriver driver;
-  std::ostringstream ignored;
-  return driver.RunLine("click " + FloatToText(x) + " " + FloatToText(y), ignored, error);
 }
 
 bool UseToken(const std::vector<std::string>& args, std::string& error) {

@@ -74,7 +74,8 @@ TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
   for (const auto& [file, actions] : kRequiredActions) EXPECT_TRUE(shipped.count(file)) << file << " is not shipped";
   EXPECT_EQ(kRequiredActions.size(), 27u);
   for (const std::string& file : shipped) {
-    if (ExtractExtension(file) != "xml") continue;
+    // the hidden-object panel's meters share the folder but are no menu of buttons
+    if (ExtractExtension(file) != "xml" || file == "hospecialButtons.xml") continue;
     MenuPtr menu;
     EXPECT_EQ(FatalMessage([&] { menu = LoadMenuXML(file); }), "") << file;
     if (!menu) continue;

@@ -88,6 +88,20 @@ class DriverSession {
   }
   // Where the driver keeps its per-machine folder (the player's files).
   std::string DataHome() const { return home_ + "/home"; }
+  // On the hidden-object scene: closes its opening dialog and clicks every trinket the dump
+  // says is left; false when the scene is not on the screen.
+  bool FinishHiddenObjects() {
+    Send("ticks 100");
+    Send("button ok");
+    Send("ticks 100");
+    const Json dump = Dump();
+    if (dump.is_null() || dump["hidden"].is_null()) return false;
+    for (int i = 0, left = dump["hidden"]["left"].get<int>(); i < left; ++i) {
+      Send("click-item 0");
+      Send("ticks 3");
+    }
+    return true;
+  }
   std::string Errors() const {
     std::ifstream f(errors_);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -114,6 +128,15 @@ inline int LegalCard(const Json& table) {
     if (a - b == 1 || b - a == 1 || (a == 13 && b == 1) || (a == 1 && b == 13)) return static_cast<int>(i);
   }
   return -1;
+}
+
+// Waits until the table takes a click, closing the tutorials that come up on the way.
+inline void WaitForPlay(DriverSession& driver) {
+  for (int i = 0; i < 10; ++i) {
+    driver.Send("wait-table 3000");
+    if (driver.Table().at("tutorial").get<int>() < 0) return;
+    driver.CloseTip();
+  }
 }
 
 inline std::string Last(const std::string& dumpLine) {

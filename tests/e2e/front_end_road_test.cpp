@@ -1,5 +1,6 @@
 // The road from a fresh start to the first table, through the driver program: the name
-// prompt, the new game in Casual, the map and its tip, level 1 and its first round. Each
+// prompt, the new game in Casual, the map and its tip, level 1 and its first round (whose
+// hidden-object scene comes first, see hidden_object_road_test.cpp). Each
 // screen is saved under the build folder's shots/ for a person to look at.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/image_codec.h"
+#include "past_intro.h"
 #include "run_driver.h"
 
 namespace {
@@ -20,6 +22,8 @@ std::vector<std::string> Lines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
+
+// Past the loading screen and, with a skip, the intro.
 
 bool Holds(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
 
@@ -34,13 +38,16 @@ double Brightness(const std::string& path) {
 
 TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
   std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
-  const std::string script = "ticks 200\nexpect-screen title\ndump\nshot " + Shot("1-name-prompt") +
+  std::string trinkets;  // level 1's scene hides sixteen
+  for (int i = 0; i < 16; ++i) trinkets += "click-item 0\nticks 3\n";
+  const std::string script = kPastIntro + "ticks 200\nexpect-screen title\ndump\nshot " + Shot("1-name-prompt") +
                              "\ntype Holly\nkey Return\nticks 200\nexpect-screen title\ndump\nshot " + Shot("2-title") +
                              "\nbutton play\nticks 80\ndump\nshot " + Shot("3-new-game") +
                              "\nbutton Casual\nticks 260\nexpect-screen levelselect\ndump\nshot " + Shot("4-map-tip") +
                              "\nbutton ok\nticks 80\nshot " + Shot("5-map") + "\nclick 130 635\nticks 80\ndump\nshot " +
                              Shot("6-rounds") + "\nbutton 1\nticks 100\nshot " + Shot("7-zoom") +
-                             "\nticks 200\nexpect-screen game\ndump\nshot " + Shot("8-table") + "\n";
+                             "\nticks 200\nexpect-screen hidden\nticks 100\nbutton ok\nticks 100\n" + trinkets +
+                             "ticks 600\nexpect-screen game\ndump\nshot " + Shot("8-table") + "\n";
   std::string output;
   ASSERT_EQ(RunDriver(script, output), 0) << output;
   const auto dumps = Lines(output);
@@ -67,12 +74,12 @@ TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
 TEST(FrontEndRoad, AReturningPlayerStartsAgainAfterConfirmingANewGame) {
   const std::string home = MakeTempFolder();
   std::string output;
-  ASSERT_EQ(RunDriver("ticks 130\ntype Holly\nkey Return\nticks 200\nbutton play\nticks 80\nbutton Normal\n"
+  ASSERT_EQ(RunDriver(kPastIntro + "ticks 200\ntype Holly\nkey Return\nticks 200\nbutton play\nticks 80\nbutton Normal\n"
                       "ticks 260\nexpect-screen levelselect\n",
                       output, home),
             0);
   const std::string again =
-      "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
+      kPastIntro + "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
       "button New Game\nticks 80\nshot " +
       Shot("9-confirm") +
       "\nbutton Yes\nticks 200\ndump\nbutton Hard\nticks 260\n"

@@ -166,10 +166,15 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
 // open.
 TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   DriverSession driver;
-  for (const char* line : {"ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
+  // Past the loading screen and, with a skip, the intro.
+  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
                            "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
-                           "button 1", "ticks 300", "expect-screen game"})
+                           "button 1", "ticks 300", "expect-screen hidden"})
     driver.Send(line);
+  // round 1 of level 1 opens its hidden-object scene first
+  ASSERT_TRUE(driver.FinishHiddenObjects()) << driver.Errors();
+  driver.Send("ticks 600");
+  driver.Send("expect-screen game");
   int rounds = 0, replays = 0;
   for (; rounds < 20; ++rounds) {
     ASSERT_TRUE(PlayToTheEnd(driver)) << driver.LastDump();

@@ -23,15 +23,6 @@ int SavedTokens(const Json& dump, int* place = nullptr, int* value = nullptr) {
   return held;
 }
 
-// Waits until the table takes a click, closing the tutorials that come up on the way.
-void WaitForPlay(DriverSession& driver) {
-  for (int i = 0; i < 10; ++i) {
-    driver.Send("wait-table 3000");
-    if (driver.Table().at("tutorial").get<int>() < 0) return;
-    driver.CloseTip();
-  }
-}
-
 TEST(SpecialsRound, AWildCardBecomesATokenThatIsSpentAndAPlayIsUndone) {
   const std::string shots = std::string(GLIMMER_BUILD_DIR) + "/shots";
   std::filesystem::create_directories(shots);

@@ -26,6 +26,8 @@ Json Item(const Json& store, const std::string& code) {
 
 // A new player called `name` on the map, then in the store with its tip closed.
 void ToTheStore(DriverSession& driver, const std::string& name) {
+  driver.Send("ticks 130");  // past the intro
+  driver.Send("key Space");
   const std::vector<std::string> road = {"ticks 200",  "type " + name, "key Return", "ticks 200",
                                         "button play", "ticks 80",      "button Casual", "ticks 260",
                                         "button ok",   "ticks 80",      "button SHOP",   "ticks 120"};
@@ -77,7 +79,7 @@ TEST(Store, FromTheMapToABuyAndBack) {
   const SavedPlayer saved = ReadSavedPlayer(driver.DataHome(), "Mapletub");
   EXPECT_EQ(saved.save.storeItem[5], 3) << "the snow globe's uses";
   EXPECT_EQ(saved.save.storeItemSelected[5], 1) << "a power-up bought is chosen for the next round";
-  EXPECT_EQ(saved.save.storeItemChargeAmount[5], 20);
+  EXPECT_EQ(saved.save.storeItemChargeAmount[5], 14);
 }
 
 TEST(Store, TooLittleCashLeavesBuyDisabledAndTheItemDimmed) {

@@ -38,6 +38,7 @@ class FrontEnd : public GameUi {
     images.LoadAnim("gui/roundstars", 72, 26, 0, 5);
     images.Load("table/star.png");
     images.Load("gui/selectLevel.png");
+    images.LoadAnim("particles/snowParticles", 32, 32, 0, 4);
     sounds.Folder = Game.SoundPath;
     SoundBankPtr = &sounds;
     for (const char* sound : {"ui/zoomin", "ui/invalid", "ui/slide", "voice/frostwig_well_hello_there"})

@@ -401,3 +401,22 @@ TEST_F(Particle, DrawRecordsEachParticleAndRestoresTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Particle, AParticleKilledByALaterOnesCallbackLeavesInTheSameUpdate) {
+  ParticlePtr early = Still(), late = Still();
+  late->endX = 600;
+  late->moveSpeed = 1;
+  late->DestinationReached = [&](TParticle&) { early->Kill(); };
+  Run(1);
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_TRUE(early) << "a handle keeps a dropped particle readable";
+  EXPECT_TRUE(early->Dead());
+  late->DestinationReached = nullptr;
+  list.Add(early);
+  Run(1);
+  EXPECT_EQ(list.Count(), 1) << "a dead particle added again goes at the next update";
+}
+
+}  // namespace

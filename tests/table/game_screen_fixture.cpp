@@ -11,6 +11,7 @@
 #include "core/resources.h"
 #include "app/screen_objects.h"
 #include "core/story_scene.h"
+#include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -55,6 +56,9 @@ GameScreenTest::GameScreenTest() {
   CreatedProfileHook = CreateProfileExtra;
   DefaultMidHandle = 1;
   BootGameData();
+  // A font an earlier test drew with is gone with its tables; captions without a font of their
+  // own would measure with it.
+  SetImageFont(nullptr);
   LoadFonts();
   Text = LoadAllText();
   LoadSoundsXML(0);

@@ -58,7 +58,7 @@ void village_row(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, 
   }
 }
 
-void outdoor(Output& out, const Outdoor& o) {
+void outdoor(Output& out, const Outdoor& o, const std::string& file, bool calm) {
   Canvas scene(kSceneW, kSceneH);
   cairo_t* cr = scene.cr();
   SeededRandom rng("background" + std::to_string(o.level));
@@ -110,8 +110,8 @@ void outdoor(Output& out, const Outdoor& o) {
   forest(cr, rng, rolling_ridge(rng, 790, 10, 0), 1240, kSceneW + 60, 280, hex(0x0F251D), 70);
   if (o.level % 3 == 0) snowman(cr, o.level % 2 ? 210 : 1150, 760, 150, true);
   falling_snow(cr, rng, 420, 3.2);
-  calm_centre(scene, 0.8);
-  out.jpeg(scene, "graphics/backgrounds/" + std::to_string(o.level) + ".jpg");
+  if (calm) calm_centre(scene, 0.8);
+  out.jpeg(scene, "graphics/backgrounds/" + file + ".jpg");
 }
 
 // Every room has the same oak floor; each adds its own wall and furniture at the sides.
@@ -217,19 +217,41 @@ struct Indoor {
 
 const Indoor kIndoors[] = {{"1", kitchen}, {"2", hearth}, {"7", bakery}, {"14", parlour}, {"24", workshop}, {"store", shop}};
 
-void indoor(Output& out, const Indoor& room) {
+void indoor(Output& out, const Indoor& room, const std::string& file, bool calm) {
   Canvas scene(kSceneW, kSceneH);
   SeededRandom rng("background" + room.file);
   room.draw(scene, rng);
-  calm_centre(scene, 0.8);
-  out.jpeg(scene, "graphics/backgrounds/" + room.file + ".jpg");
+  if (calm) calm_centre(scene, 0.8);
+  out.jpeg(scene, "graphics/backgrounds/" + file + ".jpg");
 }
+
+// The hidden-object scenes stand in the same places as the tables, without the calm middle
+// the cards need: there the middle is where things hide.
+struct HiddenObjectScene {
+  int level;
+  const Outdoor* outdoor;
+  const Indoor* indoor;
+};
+const HiddenObjectScene kHiddenObjectScenes[] = {
+    {1, nullptr, &kIndoors[3]},      {3, &kOutdoors[0], nullptr},  {6, &kOutdoors[3], nullptr},
+    {9, &kOutdoors[5], nullptr},     {12, &kOutdoors[8], nullptr}, {15, nullptr, &kIndoors[0]},
+    {18, nullptr, &kIndoors[1]},     {21, nullptr, &kIndoors[2]},  {24, nullptr, &kIndoors[4]},
+};
 
 }  // namespace
 
 void add_backgrounds(JobList& jobs) {
   for (const Outdoor& o : kOutdoors)
-    jobs.push_back({"backgrounds/" + std::to_string(o.level), [&o](Output& out) { outdoor(out, o); }});
+    jobs.push_back({"backgrounds/" + std::to_string(o.level),
+                    [&o](Output& out) { outdoor(out, o, std::to_string(o.level), true); }});
   for (const Indoor& room : kIndoors)
-    jobs.push_back({"backgrounds/" + room.file, [&room](Output& out) { indoor(out, room); }});
+    jobs.push_back({"backgrounds/" + room.file, [&room](Output& out) { indoor(out, room, room.file, true); }});
+  for (const HiddenObjectScene& ho : kHiddenObjectScenes) {
+    // a folder of their own, so the table's choice of backgrounds never meets them
+    const std::string file = "ho/" + std::to_string(ho.level);
+    jobs.push_back({"backgrounds/" + file, [&ho, file](Output& out) {
+                      if (ho.outdoor) outdoor(out, *ho.outdoor, file, false);
+                      else indoor(out, *ho.indoor, file, false);
+                    }});
+  }
 }

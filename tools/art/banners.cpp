@@ -64,6 +64,7 @@ const Banner kBanners[] = {
     {"table/GO.png", "Go!", 360, 140, Look::Gold, true},
     {"table/suitBonus.png", "Suit Bonus!", 120, 48, Look::Gold, false, Font::Main},
     {"text/welldone.png", "Well Done!", 520, 160, Look::Gold, true},
+    {"text/welldone_ho.png", "All Found!", 560, 170, Look::Gold, true},
     {"text/nostars.png", "No Stars", 520, 160, Look::Frost, false},
     {"text/perfect.png", "Perfect!", 520, 160, Look::Gold, true},
     {"text/praise1.png", "Nice!", 480, 140, Look::Green, true},

@@ -63,13 +63,14 @@ const DialogPicture kDialogs[] = {
     {"gui/dialogBuy.png", 720, 380, true, false, true},
 };
 
+// Short enough to sit right of its "Sound" and "Music" labels in the options row.
 void slider_bar(Output& out) {
-  Canvas pic(400, 16);
+  Canvas pic(168, 16);
   cairo_t* cr = pic.cr();
-  rounded_rect(cr, 0.5, 0.5, 399, 15, 7.5);
+  rounded_rect(cr, 0.5, 0.5, 167, 15, 7.5);
   linear_source(cr, 0, 0, 0, 16, {{0, pal::gold_light}, {1, pal::gold_dark}});
   cairo_fill(cr);
-  rounded_rect(cr, 3, 3, 394, 10, 5);
+  rounded_rect(cr, 3, 3, 162, 10, 5);
   linear_source(cr, 0, 3, 0, 13, {{0, pal::night}, {1, hex(0x34406A)}});
   cairo_fill(cr);
   out.png(pic, "graphics/gui/slider_bar.png");

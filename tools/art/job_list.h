@@ -27,7 +27,11 @@ void add_character_art(JobList& jobs);
 void add_button_art(JobList& jobs);
 void add_backgrounds(JobList& jobs);
 void add_title_art(JobList& jobs);
+// The intro's and outro's pictures, the holiday greeting and the falling-snow flakes.
+void add_story_art(JobList& jobs);
 void add_map_marker_art(JobList& jobs);
 void add_map_strip_art(JobList& jobs);
+// The hidden-object trinkets, props, panel and meters.
+void add_hidden_object_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
 void add_map_art(JobList& jobs, const std::string& level_list);

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   add_backgrounds(jobs);
   add_map_art(jobs, argv[3]);
   add_title_art(jobs);
+  add_story_art(jobs);
   add_startup_art(jobs);
   add_pointer_art(jobs);
   add_card_faces(jobs);
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   add_button_art(jobs);
   add_map_marker_art(jobs);
   add_map_strip_art(jobs);
+  add_hidden_object_art(jobs);
 
   Output output(argv[1]);
   const std::vector<JobFailure> failures = WorkerPool::Run(jobs.size(), [&](size_t i) { jobs[i].run(output); });

@@ -8,6 +8,3 @@ Score deckTheHallsMusic();
 Score weWishYouMusic();
 Score silentNightMusic();
 Score dingDongMusic();
-// Quiet beds under the intro and outro slide shows; they play once and fade.
-Score introBed();
-Score outroBed();  // Auld Lang Syne

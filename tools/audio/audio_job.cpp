@@ -14,7 +14,6 @@ constexpr float kSilence = 0.0003f;  // about -70 dB
 constexpr double kLeadIn = 0.004;
 constexpr float kEffectQuality = 0.4f;
 constexpr float kMusicQuality = 0.35f;
-constexpr float kStoryQuality = 0.3f;
 
 AudioJob music(std::string path, float quality, Score (*compose)()) {
     const std::string title = path;
@@ -46,7 +45,5 @@ std::vector<AudioJob> musicJobs() {
             music("music/game/1_deck_the_halls.ogg", kMusicQuality, deckTheHallsMusic),
             music("music/game/2_we_wish_you_a_merry_christmas.ogg", kMusicQuality, weWishYouMusic),
             music("music/game/3_silent_night.ogg", kMusicQuality, silentNightMusic),
-            music("music/game/4_ding_dong_merrily_on_high.ogg", kMusicQuality, dingDongMusic),
-            music("sound/story/intro.ogg", kStoryQuality, introBed),
-            music("sound/story/outro.ogg", kStoryQuality, outroBed)};
+            music("music/game/4_ding_dong_merrily_on_high.ogg", kMusicQuality, dingDongMusic)};
 }

@@ -77,12 +77,4 @@ const Carol kDingDongMerrily{
     "G:2 D:2 | G | C:2 D:2 | G | G:2 D:2 | G | C:2 D:2 | G |"
     "G | Am | Em | D | C:2 D:2 | G"};
 
-// In G major, from the pickup "Should".
-const Carol kAuldLangSyne{
-    "Auld Lang Syne", 4,
-    "D4 | G4:1.5 G4:.5 G4 B4 | A4:1.5 G4:.5 A4 B4:.5 A4:.5 | G4:1.5 G4:.5 B4 D5 | E5:3 E5 |"
-    "D5:1.5 B4:.5 B4 G4 | A4:1.5 G4:.5 A4 B4:.5 A4:.5 | G4:1.5 E4:.5 E4 D4 | G4:3 E5 |"
-    "D5:1.5 B4:.5 B4 G4 | A4:1.5 G4:.5 A4 E5 | D5:1.5 B4:.5 B4 D5 | E5:3 G5 |"
-    "D5:1.5 B4:.5 B4 G4 | A4:1.5 G4:.5 A4 B4:.5 A4:.5 | G4:1.5 E4:.5 E4 D4 | G4:3 r",
-    "G | D7 | G | C | G | D7 | Em:2 D7:2 | G | G | D7 | G | C | G | D7 | Em:2 D7:2 | G"};
 }  // namespace carols

@@ -30,5 +30,4 @@ extern const Carol kGoodKingWenceslas;  // "Tempus adest floridum", Piae Cantion
 extern const Carol kWeWishYou;          // English West Country
 extern const Carol kSilentNight;        // F. Gruber, 1818
 extern const Carol kDingDongMerrily;    // "Branle de l'Official", Arbeau, 1589
-extern const Carol kAuldLangSyne;       // Scottish
 }  // namespace carols

@@ -1,4 +1,4 @@
-// Synthesises every sound effect, music track and story bed of the game into the data folder.
+// Synthesises every sound effect and music track of the game into the data folder.
 //   glimmer_audio <data folder> <sound manifest>
 #include <chrono>
 #include <cstdio>

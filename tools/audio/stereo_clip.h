@@ -1,5 +1,5 @@
 #pragma once
-// Two clips of equal length: the music and the story beds.
+// Two clips of equal length: the music.
 #include "clip.h"
 
 struct StereoClip {

@@ -20,3 +20,14 @@ inline std::string FatalMessage(const std::function<void()>& action) {
   }
   return "";
 }
+
+// The message of the run-time error (a data file that does not read) an action throws; empty
+// when it throws none.
+inline std::string RunTimeErrorMessage(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunTimeError& e) {
+    return e.what();
+  }
+  return "";
+}

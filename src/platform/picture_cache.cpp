@@ -1,0 +1,86 @@
+// The pictures still held, by file, and the queue of pictures decoded ahead.
+#include "platform/picture_cache.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/decode_queue.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+
+namespace {
+bool Masked(int flags) { return flags > 0 && (flags & MASKEDIMAGE); }
+// Decoding depends on the file and the mask; the texture also on filtering.
+std::string Key(const std::string& path, int flags) {
+  bool linear = flags < 0 || (flags & FILTEREDIMAGE);
+  return ResolvePath(path) + (Masked(flags) ? "|m" : "|") + (linear ? "l" : "");
+}
+
+struct Decoded {
+  bool ok = false;
+  Pixmap pixels;
+};
+using PictureQueue = TDecodeQueue<Decoded>;
+
+// A held picture is handed out again only for the same file as it was then, under the same
+// renderer (its texture lives there).
+struct HeldPictureEntry {
+  std::weak_ptr<TImage> picture;
+  int renderer = 0;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+};
+
+std::map<std::string, HeldPictureEntry>& Held() {
+  static std::map<std::string, HeldPictureEntry> held;
+  return held;
+}
+
+bool Stat(const std::string& path, std::filesystem::file_time_type& written, std::uintmax_t& size) {
+  std::error_code error;
+  written = std::filesystem::last_write_time(path, error);
+  if (error) return false;
+  size = std::filesystem::file_size(path, error);
+  return !error;
+}
+}  // namespace
+
+void PrefetchPicture(const std::string& path, int flags) {
+  if (HeldPicture(path, flags)) return;
+  std::string resolved = ResolvePath(path);
+  bool masked = Masked(flags);
+  PictureQueue::Instance().Add(Key(path, flags), [resolved, masked] {
+    Decoded d;
+    d.ok = LoadPicture(resolved, d.pixels, masked);
+    return d;
+  });
+}
+
+bool TakePrefetched(const std::string& path, int flags, Pixmap& pixels, bool& ok) {
+  Decoded d;
+  if (!PictureQueue::Instance().Take(Key(path, flags), d)) return false;
+  pixels = std::move(d.pixels);
+  ok = d.ok;
+  return true;
+}
+
+PicturePtr HeldPicture(const std::string& path, int flags) {
+  if (flags > 0 && (flags & DYNAMICIMAGE)) return nullptr;
+  auto found = Held().find(Key(path, flags));
+  if (found == Held().end() || found->second.renderer != RendererGeneration()) return nullptr;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  if (!Stat(ResolvePath(path), written, size) || written != found->second.written || size != found->second.size)
+    return nullptr;
+  return found->second.picture.lock();
+}
+
+void RememberPicture(const std::string& path, int flags, const PicturePtr& picture) {
+  if (flags > 0 && (flags & DYNAMICIMAGE)) return;
+  auto& held = Held();
+  for (auto it = held.begin(); it != held.end();) it = it->second.picture.expired() ? held.erase(it) : std::next(it);
+  HeldPictureEntry entry{picture, RendererGeneration(), {}, 0};
+  if (Stat(ResolvePath(path), entry.written, entry.size)) held[Key(path, flags)] = entry;
+}
