@@ -29,6 +29,8 @@ void THiddenObjectScreen::Logic() {
   if (OutroAnim->Active && OutroAnim->Manage() && OutroAnim->Finished) ChangeScreen();
   Particles.Manage();
   if (Game.Fading() || OutroAnim->Active) return;
+  InGameMenu().Logic();
+  if (InGameMenu().Active) return;
   // Counted before this tick's clicks, so the text shows a find on the next tick.
   const int remaining = hObject->CollectableCount();
   textLabel->Text = ReplaceAll(textLabel->textStore, "@1", std::to_string(remaining));

@@ -36,6 +36,8 @@ void THiddenObjectScreen::Load() {
   WellDone = TSprite::CreateFromFile("text/welldone_ho", 0, 0, 1, -1);
   WellDone->y -= static_cast<float>(WellDone->h2);
   WellDone->Shadow = 1;
+  InGameMenu().SetHost(this);
+  InGameMenu().Load();
   HOFoundSnd = SoundBank.Find("HOFound");
   completedSound = SoundBank.Find("tada");
   const int track = ChooseMusicTrack();
@@ -64,13 +66,22 @@ void THiddenObjectScreen::Start() {
 
 void THiddenObjectScreen::CoreStart() {
   TScreen::CoreStart();
-  // Esc belongs to the opening dialog here, not to the framework's exit.
+  // Esc belongs to the in-game menu and the opening dialog here, not to the framework's exit.
   Game.IgnoreEscapeKey = 1;
+  // Back from the credits the menu is still open over the scene.
+  if (InGameMenu().Active) Game.GameFade.Init(Game.FadeTime, 0, nullptr, 0, 0, nullptr);
   Game.FixedRateLogic.Init();
+}
+
+TInGameMenu& THiddenObjectScreen::InGameMenu() const { return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu")); }
+
+int THiddenObjectScreen::MenuMayToggle() const {
+  return changingScreen == 0 && !(OutroAnim && OutroAnim->Active) && !(HODialog && HODialog->Active) ? 1 : 0;
 }
 
 void THiddenObjectScreen::Kill() {
   TScreen::Kill();
+  InGameMenu().Kill();
   hudImg.reset();
   if (hObject) hObject->itemList.Clear();
   hObject.reset();
@@ -118,6 +129,7 @@ void THiddenObjectScreen::Draw() {
   if (textLabel) textLabel->Draw();
   if (HODialog) HODialog->Draw();
   DrawWellDone();
+  if (InGameMenu().Active) InGameMenu().Draw();
 }
 
 // Blend names the drawing does not know keep the mode of the item before.

@@ -7,15 +7,23 @@
 #include "minigames/hidden_object.h"
 #include "minigames/ho_dialog.h"
 #include "minigames/special_button.h"
+#include "core/in_game_menu.h"
 #include "platform/animation.h"
 #include "platform/label.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/sprite.h"
 
-class THiddenObjectScreen : public TScreen {
+class THiddenObjectScreen : public TScreen, public TInGameMenuHost {
  public:
   THiddenObjectScreen() : TScreen("hidden") {}
+
+  // The in-game menu over the scene.
+  TScreen& MenuHostScreen() override { return *this; }
+  int MenuMayToggle() const override;
+  int MenuFreePlay() const override { return 0; }
+  void MenuRestorePointer() override {}
+  TInGameMenu& InGameMenu() const;
 
   void Load() override;
   void Start() override;

@@ -17,11 +17,17 @@ std::string Shot(const std::string& name) {
   return shots + "/menu-" + name + ".png";
 }
 
-// Ticks until the round is in play with no tip up, closing tips on the way; its dump.
+// Ticks until the round is in play with no tip or story scene up, closing them on the way; its
+// dump.
 Json UntilInPlay(DriverSession& driver) {
   for (int i = 0; i < 40; ++i) {
     Json dump = driver.Dump();
     if (dump.is_null()) return dump;
+    if (!dump["story"].is_null()) {
+      driver.Send("skip-story");
+      driver.Send("ticks 120");
+      continue;
+    }
     const Json& table = dump["table"];
     if (!table.is_null() && table.at("tutorial").get<int>() >= 0) {
       driver.CloseTip();
@@ -34,8 +40,10 @@ Json UntilInPlay(DriverSession& driver) {
   return {};
 }
 
-// Past the name prompt to the title menu, for a new player.
+// Past the intro and the name prompt to the title menu, for a new player.
 void ToTheTitle(DriverSession& driver) {
+  driver.Send("ticks 130");
+  driver.Send("key Space");
   driver.Send("ticks 200");
   driver.Send("type Holly");
   driver.Send("key Return");

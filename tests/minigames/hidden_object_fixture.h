@@ -18,8 +18,20 @@
 #include "platform/strings.h"
 #include "platform/support/temp_folder.h"
 
+// The in-game menu the scene hosts, reduced to what the scene asks of it.
+class MenuStandIn : public TInGameMenu {
+ public:
+  void SetHost(TInGameMenuHost* h) override { host = h; }
+  int Show(int) override { return Active = 1; }
+  int Hide() override { return Active = 0; }
+  void Load() override { ++loads; }
+  TInGameMenuHost* host = nullptr;
+  int loads = 0;
+};
+
 class HiddenObjects : public GameUi {
  protected:
+  MenuStandIn menu;
   TSoundBank sounds{""};
   TParticleList particles;
   THiddenObjectScreen hidden;
@@ -38,6 +50,7 @@ class HiddenObjects : public GameUi {
     ParticlesPtr = &particles;
     HiddenObjectScreenPtr = &hidden;
     RegisterScreen(hidden);
+    RegisterScreen(menu);
     shippedPrefix = Game.DataPrefix;
     Game.DataPrefix = files.Path() + "/";
     std::filesystem::create_directories(files / "data/xml/menus");

@@ -56,6 +56,19 @@ TEST_F(HiddenObjects, AClickFindsTheItemsUnderItsPixelsOnly) {
   EXPECT_EQ(hidden.textLabel->Text, ReplaceAll(Text.Find("HO_STAGE"), "@1", "1"));
 }
 
+TEST_F(HiddenObjects, TheInGameMenuIsHostedAndHoldsTheSceneWhileOpen) {
+  Scene("1.xml", Item("coin", kCoinX, kCoinY, 1));
+  EnterAndPlay();
+  EXPECT_EQ(menu.host, &hidden);
+  EXPECT_EQ(menu.loads, 1);
+  menu.Show(1);
+  ClickScene(kCoinScreenX + 15, kCoinY);
+  EXPECT_EQ(hidden.hObject->itemList.Count(), 1) << "no find under the open menu";
+  menu.Hide();
+  ClickScene(kCoinScreenX + 15, kCoinY);
+  EXPECT_EQ(hidden.hObject->itemList.Count(), 0);
+}
+
 TEST_F(HiddenObjects, TheHintWaitsForItsMeterAndPointsAtATrinket) {
   Scene("1.xml", Item("gifts", 300, 200, 0) + Item("coin", kCoinX, kCoinY, 1));
   EnterAndPlay();
