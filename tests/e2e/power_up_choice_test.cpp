@@ -1,5 +1,5 @@
 // The power-up choice through the driver: a snow globe bought in the store, then a round
-// chosen on the map opens the choice, a toggle and OK lead on to the table.
+// chosen on the map opens the choice, a toggle and OK lead on into the round.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver_session.h"
+#include "past_intro.h"
 #include "saved_player.h"
 
 namespace {
@@ -25,6 +26,7 @@ Json Globe(const Json& store) {
 
 TEST(PowerUpChoice, TheMapOpensTheChoiceBeforeARoundAndOkStartsIt) {
   DriverSession driver;
+  driver.Send(kPastIntro);
   for (const char* line : {"ticks 200", "type Mapletub", "key Return", "ticks 200", "button play", "ticks 80",
                            "button Casual", "ticks 260", "button ok", "ticks 80", "button SHOP", "ticks 120",
                            "button OK", "ticks 80"})
@@ -61,8 +63,8 @@ TEST(PowerUpChoice, TheMapOpensTheChoiceBeforeARoundAndOkStartsIt) {
   EXPECT_EQ(driver.Dump().at("powerUpChoice").at("toggles").at(1).at("checked"), 1);
   driver.Send("confirm-power-ups");
   driver.Send("ticks 300");
-  driver.Send("expect-screen game");
-  driver.Send("shot " + Shot("4-table"));
+  driver.Send("expect-screen hidden");  // level 1's first round opens with its hidden-object scene
+  driver.Send("shot " + Shot("4-round"));
   EXPECT_TRUE(driver.Dump().at("powerUpChoice").is_null());
   const SavedPlayer saved = ReadSavedPlayer(driver.DataHome(), "Mapletub");
   EXPECT_EQ(saved.save.storeItemSelected[5], 1);
