@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/mini_game_panel.h"
+#include "core/power_up_choice.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_menu.h"
 #include "frontend/intro_screen.h"
@@ -22,6 +23,7 @@
 #include "minigames/mini_match_them_up.h"
 #include "platform/screen_registry.h"
 #include "table/game_screen.h"
+#include "table/dialog_power_up_select.h"
 
 
 namespace {
@@ -61,6 +63,7 @@ void CreateScreenObjects() {
                                 static_cast<TMiniGameScreen*>(MiniFindPuddingPtr), static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr),
                                 static_cast<TMiniGameScreen*>(MiniHolidayPuzzlePtr), static_cast<TMiniGameScreen*>(MiniChocolateGamePtr)})
     RegisterMiniGamePanel(game->name, *game);
+  SetPowerUpChoiceMaker(ShowPowerUpSelectDialog);
 }
 
 void DestroyScreenObjects() {

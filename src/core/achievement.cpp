@@ -23,7 +23,7 @@ constexpr float kPopupX = -195;
 constexpr float kPopupStep = 250;
 // Our notice picture carries its panel low (98 to 202 of its 220 pixels), so the stack starts
 // this much higher: from the screen's foot it covered the result dialog's row of buttons.
-constexpr float kPopupLift = 125;
+constexpr float kPopupLift = 180;
 constexpr double kTickMs = 5;  // the fixed-rate logic step the time counters count in
 
 bool HasSlot(int id) { return id >= 0 && id < TSaveData::maxAchievements; }

@@ -30,6 +30,7 @@
 #include "table/story_script.h"
 #include "table/table_script.h"
 #include "table/specials_script.h"
+#include "table/power_up_choice_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     if (StartProgram({argv[0]}, window ? BackendKind::Window : BackendKind::Offscreen) == StartResult::Ready) {
       RegisterTableScript();
       RegisterSpecialsScript();
+      RegisterPowerUpChoiceScript();
       RegisterPowerUpsScript();
       RegisterFrontEndScript();
       RegisterStoryScript();

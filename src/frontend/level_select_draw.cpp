@@ -126,5 +126,6 @@ void TLevelSelectScreen::Draw() {
   Particles.Draw();
   if (DialogBuy) DialogBuy->Draw();
   if (DialogRoundSelect) DialogRoundSelect->Draw();
+  if (DialogPowerUpSelect) DialogPowerUpSelect->Draw();
   if (tutorialDialog) tutorialDialog->Draw();
 }

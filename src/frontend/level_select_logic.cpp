@@ -7,6 +7,7 @@
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
+#include "core/power_up_choice.h"
 #include "frontend/store_screen.h"
 #include "platform/screen_fade.h"
 #include "platform/screen_registry.h"
@@ -38,7 +39,17 @@ int TLevelSelectScreen::ManageDialogs() {
     }
     if (isTutShowing()) return 1;
   }
-  // The power-up choice before a round comes with its own part of the game.
+  if (DialogPowerUpSelect) {
+    if (const int result = DialogPowerUpSelect->Manage()) {
+      DialogPowerUpSelect->Kill();
+      DialogPowerUpSelect.reset();
+      if (result == -1)
+        OpenRoundSelect(Coords[static_cast<size_t>(Player().Level - 1)]);
+      else
+        SetUpZoom(Player().Level, Player().SaveData.round);
+    }
+    if (DialogPowerUpSelect && DialogPowerUpSelect->Active) return 1;
+  }
   if (DialogRoundSelect) {
     fadeInCurrentLevel = 0;
     fadeOutCurrentLevel = 1;
@@ -178,8 +189,10 @@ void TLevelSelectScreen::RecordChoice(int level, int round, const std::string& l
 
 int TLevelSelectScreen::SelectPowerUpSetUp(int level, int round) {
   RecordChoice(level, round, "SelectPowerUpSetUp Session.Player.level  = ");
-  // The power-up choice opens here once it is built; until then the round starts at once.
-  return SetUpZoom(level, round);
+  DialogPowerUpSelect = MakePowerUpChoice();
+  // Without the table's dialog registered (a front end on its own) the round starts at once.
+  if (!DialogPowerUpSelect) return SetUpZoom(level, round);
+  return 0;
 }
 
 int TLevelSelectScreen::SetUpZoom(int level, int round) {

@@ -133,6 +133,7 @@ void TLevelSelectScreen::Kill() {
   CursorMO.reset();
   CurrentLevel.reset();
   DialogRoundSelect.reset();
+  DialogPowerUpSelect.reset();
   DialogBuy.reset();
   tutorialDialog.reset();
   ZoomInSound.reset();

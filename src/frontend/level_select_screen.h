@@ -75,6 +75,7 @@ class TLevelSelectScreen : public TScreen {
   std::vector<MarkerPtr> Coords;
   ImagePtr titleBar;
   std::shared_ptr<TDialogRoundSelect> DialogRoundSelect;
+  DialogPtr DialogPowerUpSelect;  // the power-up choice, a dialog of the table
   std::shared_ptr<TDialogBuyState> DialogBuy;
   std::shared_ptr<TTutorialDialog> tutorialDialog;
   float sx = 0, sy = 0;

@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/in_game_menu.h"
 #include "core/session.h"
@@ -152,6 +153,10 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   virtual int LevelCompleteFlag() const;
   // Stores the power-up counts in the save data for the next deal.
   int SaveCharacterAmounts();
+  bool Owns(int item) const;
+  void RemoveCoveredCards();
+  void ThrowOffTable(const CardPtr& card);
+  void TurnFaceDownCards();
 
   // The power-ups (game_screen_powerups.cpp): the slots' charge kept between deals, charging
   // by played cards, and the passive store items applied at the deal.
@@ -160,10 +165,6 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   int ShowFaceUpCards(float fraction);
   // A chef hat on a card leaving the table flies to its counter.
   int CheckChefhat(const CardPtr& card);
-  // The mix-up's burst once its cards gather in the centre.
-  int ScatterFX();
-  // 1 once the mixed cards can be dealt back; until then the mix-up gets no slot.
-  int MixUpDealsBack() const;
 
   // True while the round-end animation runs (the close of the window is refused then).
   bool OutroAnimRunning() const { return OutroAnim && OutroAnim->Active; }
@@ -291,6 +292,14 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   int amountOfDeckClicks = 0;
   int roundCredited = 0;  // the round's stars and time were added to the level's totals
 
+  // The power-ups acting on the table (game_screen_reveal.cpp, game_screen_mix_up.cpp): the
+  // removal and reveal once play has begun, the mix-up's burst and its deal back.
+  int RevealCards();
+  int ScatterFX();
+  int CheckScatter();
+  // The home each of n mixed cards is dealt back to: a shuffle of 0 .. n-1.
+  static std::vector<int> MixUpOrder(int n);
+
  private:
   // Loading.
   void ChooseMusic();
@@ -383,8 +392,6 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   // opens, are still calls into parts not built yet (game_screen_pending.cpp).
   void MoveSnow();
   void DrawSnow();
-  int CheckScatter();
-  int RevealCards();
   // The mini-game a mini-game card opens when it leaves the discard pile.
   void ShowMiniGameOf(const std::string& suit);
 

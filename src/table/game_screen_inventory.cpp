@@ -18,7 +18,6 @@ constexpr float kBarX = 512, kBarY = 500;
 constexpr float kFadeStep = 0.01f;
 // The store items that each give one more undo per deal.
 constexpr int kExtraUndoItems[] = {1, 17};
-constexpr int kMixUpItem = 5;
 constexpr float kSlotsLeft = 20, kSlotsY = 758;
 constexpr int kSpacingShrink = 8;
 
@@ -46,7 +45,7 @@ int TGameScreen::CreateInventory() {
   std::vector<int> chosen;
   for (int i = 0; i < TSaveData::NO_OF_STORE_ITEMS; ++i)
     if (IsPowerUp(i) && save.storeItem[static_cast<size_t>(i)] != 0 &&
-        save.storeItemSelected[static_cast<size_t>(i)] != 0 && (i != kMixUpItem || MixUpDealsBack()))
+        save.storeItemSelected[static_cast<size_t>(i)] != 0)
       chosen.push_back(i);
   const int w = ImageBank.Find("store_item1_btn", 0)->w - kSpacingShrink * static_cast<int>(chosen.size());
   int n = 1;

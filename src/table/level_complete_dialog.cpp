@@ -62,7 +62,6 @@ void TLevelCompleteDialog::LayOutStars() {
 void TLevelCompleteDialog::MenuCreate(int) {
   DebugLog("Load - Levelcompletescreen");
   Menu = GameScreen.levelcompleteMenu;
-  WithdrawPendingButtons();
   layout = GameScreen.levelcompleteLayout;
   bigStarImage = ImageBank.Find("star", 0);
   endYPosForStars = LayoutPictureY(*layout, "stars");
@@ -81,10 +80,6 @@ void TLevelCompleteDialog::MenuCreate(int) {
   WellDone = TSprite::Create(sign ? sign->image : GameScreen.WellDone->image, ScreenWidth / 2, ScreenHeight / 2, 0);
   WellDone->Shadow = 1;
   Menu->Precache();
-}
-
-void TLevelCompleteDialog::WithdrawPendingButtons() {
-  if (!ItemsOffered()) Menu->RemoveButton("ITEMS");
 }
 
 void TLevelCompleteDialog::AddValues() {

@@ -7,8 +7,7 @@
 //
 // The operations live in files by concern: making and starting it (level_complete_dialog.cpp),
 // its tick, buttons and sub-dialogs (level_complete_dialog_manage.cpp), drawing
-// (level_complete_dialog_draw.cpp), the round's result and progress (level_complete_result.cpp)
-// and what it waits for from parts of the game not built yet (level_complete_dialog_pending.cpp).
+// (level_complete_dialog_draw.cpp) and the round's result and progress (level_complete_result.cpp).
 #include <array>
 #include <functional>
 #include <memory>
@@ -116,7 +115,6 @@ class TLevelCompleteDialog : public TDialog {
   float StarX(int k) const;
   void LayOutStars();
   void AddButtonBesideOK(const std::string& action);
-  void WithdrawPendingButtons();
   void FlyStars();
   void OpenResultBox();
   // The sub-dialogs in turn; 1 while one of them still owns the tick.
@@ -130,13 +128,7 @@ class TLevelCompleteDialog : public TDialog {
   void ApplyRoundResets();
   void DrawStars();
 
-  // What waits for parts of the game not built yet (level_complete_dialog_pending.cpp).
-  static int ItemsOffered();
-
   // 1 once Start has settled a round; a dialog killed unopened has nothing to write.
   int settled_ = 0;
 };
 
-
-// The power-up choice before a round; null until it is built.
-DialogPtr ShowPowerUpSelectDialog();

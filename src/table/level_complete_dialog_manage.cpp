@@ -17,6 +17,7 @@
 #include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
+#include "table/dialog_power_up_select.h"
 
 namespace {
 constexpr int kTutorial = 10;

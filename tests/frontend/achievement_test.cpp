@@ -123,7 +123,7 @@ TEST_F(AchievementTest, UnlocksOfOneTickStackTheirNoticesUpwards) {
   TAchievement::ManageAll();
   std::vector<std::pair<std::string, float>> shown;
   for (const auto& popup : *TAchievementPopup::list) shown.emplace_back(popup->text, popup->y);
-  const std::vector<std::pair<std::string, float>> expected = {{"Goal 0", 393}, {"Goal 1", 143}, {"Goal 2", -107}};
+  const std::vector<std::pair<std::string, float>> expected = {{"Goal 0", 338}, {"Goal 1", 88}, {"Goal 2", -162}};
   EXPECT_EQ(shown, expected);
 }
 

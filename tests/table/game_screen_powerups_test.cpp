@@ -76,9 +76,9 @@ TEST_F(PowerUps, OnlyChosenPowerUpsGetASlotSpacedByTheFirstSlotPicture) {
   EXPECT_FALSE(Slot(kSnowball));
   screen().Kill();
 
-  // The mix-up cannot deal its cards back yet, so it gets no slot that would freeze the table.
+  // The mix-up deals its cards back, so it gets its slot like the others.
   EnterWith({kMixUp});
-  EXPECT_FALSE(Slot(kMixUp));
+  EXPECT_TRUE(Slot(kMixUp));
   screen().Kill();
   Prepare(1, 2, 1, 1);
   screen().Player.SaveData.storeItem[kAce] = screen().Player.SaveData.storeItemSelected[kAce] = 1;

@@ -69,20 +69,20 @@ TEST_F(LevelCompleteTest, ShowsTheRoundsFiguresAfterTheirLabels) {
 
 TEST_F(LevelCompleteTest, AWinAddsReplayBesideOkAndAFailureRelabelsOkAndAddsSkip) {
   TLevelCompleteDialog& won = EndRound({1, 3, true, 1});
-  EXPECT_EQ(ButtonNames(*won.Menu), (std::vector<std::string>{"OK", "SHOP", "RESTART"}))
-      << "the power-up choice is not offered yet";
+  EXPECT_EQ(ButtonNames(*won.Menu), (std::vector<std::string>{"OK", "SHOP", "ITEMS", "RESTART"}));
   EXPECT_EQ(CaptionOf(*won.Menu, "OK"), Text.Find("BTN_CONTINUE"));
   EXPECT_EQ(CaptionOf(*won.Menu, "RESTART"), Text.Find("RESTART"));
   const ButtonPtr ok = won.Menu->FindButton("OK"), shop = won.Menu->FindButton("SHOP"),
-                  replay = won.Menu->FindButton("RESTART");
+                  items = won.Menu->FindButton("ITEMS"), replay = won.Menu->FindButton("RESTART");
   EXPECT_EQ(replay->y, ok->y) << "one row";
   EXPECT_EQ(shop->x, ok->x + ok->width + 10);
-  EXPECT_EQ(replay->x, shop->x + shop->width + 10);
+  EXPECT_EQ(items->x, shop->x + shop->width + 10);
+  EXPECT_EQ(replay->x, items->x + items->width + 10);
   EXPECT_EQ(replay->Caption->Font, ok->Caption->Font);
   screen().Kill();
 
   TLevelCompleteDialog& failed = EndRound({1, 3, false, 0});
-  EXPECT_EQ(ButtonNames(*failed.Menu), (std::vector<std::string>{"OK", "SHOP", "SKIP"}));
+  EXPECT_EQ(ButtonNames(*failed.Menu), (std::vector<std::string>{"OK", "SHOP", "ITEMS", "SKIP"}));
   EXPECT_EQ(CaptionOf(*failed.Menu, "OK"), Text.Find("RESTART")) << "OK replays a failed round";
   EXPECT_EQ(CaptionOf(*failed.Menu, "SKIP"), Text.Find("SKIP"));
   EXPECT_EQ(failed.WellDone, screen().nostars);
@@ -256,10 +256,15 @@ TEST_F(LevelCompleteTest, DecliningTheSkipLeavesEverythingAsItWas) {
 
 TEST_F(LevelCompleteTest, TheStoreAndPowerUpButtonsWork) {
   TLevelCompleteDialog& d = EndRound({1, 3, true, 2});
-  d.Menu->AddNew("button1", "button1MO", "ITEMS");
   h.Ticks(70);
   Press(d, "ITEMS");
-  EXPECT_EQ(d.Disabled, 0) << "with no choice to open the dialog stays usable";
+  ASSERT_TRUE(d.DialogPowerUpSelect) << "ITEMS opens the power-up choice";
+  EXPECT_EQ(d.Disabled, 1);
+  h.Ticks(40);
+  d.DialogPowerUpSelect->Close(-1);
+  h.Ticks(60);
+  EXPECT_FALSE(d.DialogPowerUpSelect);
+  EXPECT_EQ(d.Disabled, 0) << "either result gives the dialog back";
   Press(d, "SHOP");
   EXPECT_TRUE(Game.GameFade.Active);
   EXPECT_EQ(Game.DestinationTScreen, StoreScreenPtr);
@@ -409,7 +414,7 @@ TEST_F(LevelCompleteTest, AchievementNoticesLeaveTheDialogsButtonsClear) {
     for (const ButtonPtr& b : d.Menu->Buttons) {
       const float bx = b->x + d.OffsetX, by = b->y + d.OffsetY;
       const bool apart = bx >= right || bx + b->width <= left || by >= bottom || by + b->height <= top;
-      EXPECT_TRUE(apart) << b->name << " under the notice at y " << notice->y;
+      EXPECT_TRUE(apart) << b->name << " under the notice at y " << notice->y << " (button " << bx << "," << by << ")";
     }
   }
   TAchievement::list.reset();
