@@ -56,7 +56,8 @@ struct Scene {
     if (PresentFilter* filter = ActivePresentFilter()) filter->SetEnabled(false);
     card = TGameImage::CreateFromImage(PictureFromPixmap(Disc(96), FILTEREDIMAGE, "card"), "CARD", 1);
     spark = TGameImage::CreateFromImage(PictureFromPixmap(Disc(24), FILTEREDIMAGE, "spark"), "SPARK", 1);
-    font = TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 22, FONT_BOLD | FONT_SMOOTH);
+    font =
+        TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 22, FONT_BOLD | FONT_SMOOTH);
   }
   ~Scene() {
     game->GraphicsClose();

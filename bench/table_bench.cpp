@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/screen_objects.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
 #include "core/resources.h"
-#include "app/screen_objects.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/game.h"
@@ -82,8 +82,7 @@ struct Table {
     s.Player.SaveData.tutorial = 0;
     s.Load();
     s.Start();
-    for (int i = 0; i < 3000 && !(s.playGame && s.Player.canClick && !TLevel::CardsMoving(*s.level)); ++i)
-      Tick();
+    for (int i = 0; i < 3000 && !(s.playGame && s.Player.canClick && !TLevel::CardsMoving(*s.level)); ++i) Tick();
 
     for (const CardPtr& card : s.level->gameCardPile->cards)
       if (static_cast<int>(flying.size()) < kFlying) flying.push_back(card);
@@ -145,7 +144,15 @@ void BM_TableFrameSoftwareRenderer(benchmark::State& state) {
   for (auto _ : state) Game.ScreenDraw();
 }
 
-BENCHMARK(BM_TableTick)->Arg(0)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Iterations(4000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TableTick)
+    ->Arg(0)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TableFrameSoftwareRenderer)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)

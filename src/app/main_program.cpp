@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/game_hooks.h"
+#include "app/screen_objects.h"
 #include "core/achievement.h"
 #include "core/achievement_popup.h"
 #include "core/debug_log.h"
-#include "core/game_text.h"
-#include "core/session.h"
 #include "core/fonts.h"
-#include "app/game_hooks.h"
+#include "core/game_text.h"
 #include "core/profile_hooks.h"
 #include "core/resources.h"
-#include "app/screen_objects.h"
+#include "core/session.h"
 #include "core/splash_screen.h"
 #include "platform/date_time.h"
 #include "platform/display.h"

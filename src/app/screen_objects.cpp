@@ -22,9 +22,8 @@
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
 #include "platform/screen_registry.h"
-#include "table/game_screen.h"
 #include "table/dialog_power_up_select.h"
-
+#include "table/game_screen.h"
 
 namespace {
 std::vector<std::unique_ptr<TScreen>> screens;
@@ -59,9 +58,10 @@ void CreateScreenObjects() {
   Make(MiniChocolateGamePtr);
   SetStorySceneMaker(TStoryDialog::Create);
   // The table shows a mini-game by its name through the panel interface.
-  for (TMiniGameScreen* game : {static_cast<TMiniGameScreen*>(MiniMatch3Ptr), static_cast<TMiniGameScreen*>(MiniMatchThemUpPtr),
-                                static_cast<TMiniGameScreen*>(MiniFindPuddingPtr), static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr),
-                                static_cast<TMiniGameScreen*>(MiniHolidayPuzzlePtr), static_cast<TMiniGameScreen*>(MiniChocolateGamePtr)})
+  for (TMiniGameScreen* game :
+       {static_cast<TMiniGameScreen*>(MiniMatch3Ptr), static_cast<TMiniGameScreen*>(MiniMatchThemUpPtr),
+        static_cast<TMiniGameScreen*>(MiniFindPuddingPtr), static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr),
+        static_cast<TMiniGameScreen*>(MiniHolidayPuzzlePtr), static_cast<TMiniGameScreen*>(MiniChocolateGamePtr)})
     RegisterMiniGamePanel(game->name, *game);
   SetPowerUpChoiceMaker(ShowPowerUpSelectDialog);
 }

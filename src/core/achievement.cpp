@@ -3,16 +3,16 @@
 #include <array>
 #include <cmath>
 
+#include "core/achievement_popup.h"
 #include "core/debug_log.h"
 #include "core/format_money.h"
 #include "core/game_text.h"
 #include "core/save_data.h"
-#include "core/achievement_popup.h"
+#include "core/session.h"
 #include "platform/errors.h"
 #include "platform/game.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-#include "core/session.h"
 
 std::shared_ptr<TList<TAchievement>> TAchievement::list;
 
@@ -145,7 +145,8 @@ void TAchievement::Manage() {
   Game.Channels.PlayGameSound(Session.achievementSound, nullptr, 1.0f, 0);
   for (size_t i = 0; i < completedAchievementList.size(); ++i) {
     const int shown = TAchievementPopup::list ? TAchievementPopup::list->Count() : 0;
-    auto popup = TAchievementPopup::CreateAchievementPopup(kPopupX, kScreenHeight - kPopupLift - (shown + 1) * kPopupStep);
+    auto popup =
+        TAchievementPopup::CreateAchievementPopup(kPopupX, kScreenHeight - kPopupLift - (shown + 1) * kPopupStep);
     popup->text = achievementTitle;
   }
 }

@@ -1,14 +1,14 @@
 #include "core/achievement_dialog.h"
 
+#include "core/achievement.h"
 #include "core/dialog_background.h"
 #include "core/fonts.h"
 #include "core/menu_xml.h"
-#include "core/achievement.h"
+#include "core/session.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/input.h"
 #include "platform/label.h"
-#include "core/session.h"
 
 namespace {
 constexpr int kScreenWidth = 1024;

@@ -5,5 +5,6 @@
 void FitHeightToContent(TDialog& dialog) {
   if (dialog.Background) return;
   float menuHeight = dialog.Menu ? dialog.Menu->height : 0.0f;
-  dialog.height = static_cast<int>(static_cast<float>(dialog.CaptionHeight() + dialog.Gap + 2 * dialog.Border) + menuHeight);
+  dialog.height =
+      static_cast<int>(static_cast<float>(dialog.CaptionHeight() + dialog.Gap + 2 * dialog.Border) + menuHeight);
 }

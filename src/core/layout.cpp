@@ -79,10 +79,10 @@ void TLayout::ReadPictures(const TxmlNode& group) {
   for (const TxmlNode& node : group.getChildren()) {
     std::string id = node.getAttribute("id"), file = node.getAttribute("path");
     std::string sx = node.getAttribute("sx"), sy = node.getAttribute("sy"), frames = node.getAttribute("frames");
-    ImagePtr image = file.empty() ? ImageBank.Find(id)
-                                  : PictureFromFile(file, frames.empty() ? 1 : StrToInt(frames),
-                                                    StrToInt(node.getAttribute("width")),
-                                                    StrToInt(node.getAttribute("height")));
+    ImagePtr image = file.empty()
+                         ? ImageBank.Find(id)
+                         : PictureFromFile(file, frames.empty() ? 1 : StrToInt(frames),
+                                           StrToInt(node.getAttribute("width")), StrToInt(node.getAttribute("height")));
     float x = StrToFloat(node.getAttribute("x")), y = StrToFloat(node.getAttribute("y"));
     SpritePtr sprite = TSprite::Create(image, x, y, 0);
     sprite->ox = x;

@@ -72,7 +72,8 @@ MenuPtr LoadMenuXML(const std::string& fileName) {
   MenuPtr menu = TMenu::Create("buttonMO", "buttonclick", static_cast<float>(StrToInt(x)),
                                static_cast<float>(StrToInt(y)), StrToInt(gap.empty() ? "10" : gap));
   menu->SetShadow(StrToInt(root.getAttribute("shadow")), static_cast<float>(StrToInt(root.getAttribute("shadowx"))),
-                  static_cast<float>(StrToInt(root.getAttribute("shadowy"))), StrToFloat(root.getAttribute("shadowalpha")));
+                  static_cast<float>(StrToInt(root.getAttribute("shadowy"))),
+                  StrToFloat(root.getAttribute("shadowalpha")));
   for (const TxmlNode& group : root.getChildren()) {
     if (group.getName() != "buttons") continue;
     for (const TxmlNode& node : group.getChildren()) AddButton(*menu, node);

@@ -1,9 +1,9 @@
 #include "core/my_dialog_yes_no.h"
 
 #include "core/fonts.h"
-#include "core/program_globals.h"
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
+#include "core/program_globals.h"
 
 namespace {
 constexpr float kQuestionY = 285.0f;

@@ -4,9 +4,9 @@
 
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/program_globals.h"
 #include "core/menu_xml.h"
 #include "core/pop_up_manage.h"
+#include "core/program_globals.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/image_font.h"
@@ -24,7 +24,8 @@ std::shared_ptr<TObjectiveDialog> TObjectiveDialog::CreateObjective(int stars) {
   dialog->MenuCreate();
   dialog->textCaption1 = TLabel::CreateSpecial(Text.Find("OBJECTIVES"), 0, -17, 1, 350, 0);
   dialog->textCaption1->Init(XXLargeButtonFont.get(), kWhite, TShadow{1, 1, 0.7f});
-  std::string starsText = ReplaceAll(Text.Find(stars > 1 ? "OBTAIN_STARS" : "OBTAIN_STAR"), "@1", std::to_string(stars));
+  std::string starsText =
+      ReplaceAll(Text.Find(stars > 1 ? "OBTAIN_STARS" : "OBTAIN_STAR"), "@1", std::to_string(stars));
   dialog->textCaption = TLabel::CreateSpecial(Text.Find("COLLECT_CHEFS") + "\n" + starsText + "\n", 0, 0, 1, 370, 0);
   dialog->textCaption->Init(MainButtonFont.get(), kWhite, std::nullopt);
   dialog->x = dialog->y = 0;

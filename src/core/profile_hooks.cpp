@@ -1,8 +1,8 @@
 #include "core/profile_hooks.h"
 
 #include "core/debug_log.h"
-#include "platform/profile.h"
 #include "core/session.h"
+#include "platform/profile.h"
 
 void CreateProfileExtra(TProfile& profile) {
   DebugLog("CREATE PROFILE EXTRA");

@@ -2,8 +2,8 @@
 
 #include "core/dialog_fit.h"
 #include "core/menu_xml.h"
-#include "platform/game.h"
 #include "core/session.h"
+#include "platform/game.h"
 
 std::shared_ptr<TQuickDialogOK> TQuickDialogOK::Create(const std::string& caption, ImagePtr background, int a, int b,
                                                        int c) {

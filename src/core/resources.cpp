@@ -40,7 +40,8 @@ void DebugAttributes(const TxmlNode& node, std::initializer_list<const char*> na
 }
 
 // "pitch" and "volume": a number above 0 (volume also at most 1). Not a number counts as 0.
-float PositiveReal(const std::string& text, float upper, const std::string& rangeMessage, const std::string& zeroMessage) {
+float PositiveReal(const std::string& text, float upper, const std::string& rangeMessage,
+                   const std::string& zeroMessage) {
   if (text.empty()) return 1.0f;
   float value = StrToFloat(text);
   if (!(value >= 0 && value <= upper)) ccRunTimeError(rangeMessage + text, 1);  // NaN fails too
@@ -81,7 +82,8 @@ void PrefetchManifestImages() {
   };
   for (const TxmlNode& node : doc.getRootElement().getChildren()) {
     std::string file = Trim(node.getAttribute("filename"));
-    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) && off(node.getAttribute("mouse")))
+    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) &&
+        off(node.getAttribute("mouse")))
       ImageBank.Prefetch(file, manifest::ImageFlags(node.getAttribute("flags")));
   }
 }
@@ -124,13 +126,16 @@ int LoadSoundsXML(int moveBar) {
     DebugAttributes(node, {"filename", "pitch", "volume", "nameoveride", "loop", "movebar"});
     std::string file = Trim(node.getAttribute("filename"));
     if (file.empty()) ccRunTimeError("Sound XML: filename must not be empty", 1);
-    float pitch = PositiveReal(node.getAttribute("pitch"), 1e30f, "Sound XML: pitch must a float and not be < 0, it is set to: ",
-                               "Sound XML: Check pitch, it is set to: ");
+    float pitch = PositiveReal(
+        node.getAttribute("pitch"), 1e30f,
+        "Sound XML: pitch must a float and not be < 0, it is set to: ", "Sound XML: Check pitch, it is set to: ");
     float volume = PositiveReal(node.getAttribute("volume"), 1.0f,
                                 "Sound XML: volume must a float and not be < 0 or > 1, it is set to: ",
                                 "Sound XML: Check volume, it is set to: ");
-    bool loop = manifest::TrueFalse(node.getAttribute("loop"), "Sound XML: loop must be TRUE, FALSE or empty, it is set to: ");
-    bool bar = manifest::TrueFalse(node.getAttribute("movebar"), "Sound XML: movebar must be TRUE, FALSE or empty, it is set to: ");
+    bool loop =
+        manifest::TrueFalse(node.getAttribute("loop"), "Sound XML: loop must be TRUE, FALSE or empty, it is set to: ");
+    bool bar = manifest::TrueFalse(node.getAttribute("movebar"),
+                                   "Sound XML: movebar must be TRUE, FALSE or empty, it is set to: ");
     SoundBank.Load(file, pitch, volume, node.getAttribute("nameoveride"), loop ? 1 : 0);
     ++entries;
     if (bar) ++steps;
@@ -147,23 +152,28 @@ int LoadImagesXML(int moveBar) {
   int entries = 0, steps = 0;
   for (const TxmlNode& node : root.getChildren()) {
     if (node.getName() != "image") continue;
-    DebugAttributes(node, {"filename", "nameoveride", "flags", "tmidhandle", "w", "h", "start", "total", "altas", "mouse",
-                           "offx", "offy", "movebar", "paused"});
+    DebugAttributes(node, {"filename", "nameoveride", "flags", "tmidhandle", "w", "h", "start", "total", "altas",
+                           "mouse", "offx", "offy", "movebar", "paused"});
     std::string file = Trim(node.getAttribute("filename"));
     if (file.empty()) ccRunTimeError("Image XML: filename must not be empty", 1);
     int flags = manifest::ImageFlags(node.getAttribute("flags"));
-    bool mid = manifest::TrueFalseOrDigit(node.getAttribute("tmidhandle"), true,
-                                          "Image XML: tmidhandleAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
-    bool bar = manifest::TrueFalse(node.getAttribute("movebar"), "Image XML: movebar must be TRUE, FALSE or empty, it is set to: ");
+    bool mid =
+        manifest::TrueFalseOrDigit(node.getAttribute("tmidhandle"), true,
+                                   "Image XML: tmidhandleAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
+    bool bar = manifest::TrueFalse(node.getAttribute("movebar"),
+                                   "Image XML: movebar must be TRUE, FALSE or empty, it is set to: ");
     int w = StrToInt(node.getAttribute("w")), h = StrToInt(node.getAttribute("h"));
     int start = StrToInt(node.getAttribute("start")), total = StrToInt(node.getAttribute("total"));
-    bool atlas = manifest::TrueFalseOrDigit(node.getAttribute("altas"), false,
-                                            "Image XML: altasAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
-    bool mouse = manifest::TrueFalseOrDigit(node.getAttribute("mouse"), false,
-                                            "Image XML: mouseAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
+    bool atlas =
+        manifest::TrueFalseOrDigit(node.getAttribute("altas"), false,
+                                   "Image XML: altasAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
+    bool mouse =
+        manifest::TrueFalseOrDigit(node.getAttribute("mouse"), false,
+                                   "Image XML: mouseAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
     int offx = StrToInt(node.getAttribute("offx")), offy = StrToInt(node.getAttribute("offy"));
-    bool paused = manifest::TrueFalseOrDigit(node.getAttribute("paused"), false,
-                                             "Image XML: pausedAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
+    bool paused =
+        manifest::TrueFalseOrDigit(node.getAttribute("paused"), false,
+                                   "Image XML: pausedAttribute must be TRUE, 1, FALSE, 0 or empty, it is set to: ");
     std::string rename = node.getAttribute("nameoveride");
     if (mouse) {
       Game.Mouse.Load(file, offx, offy);
@@ -214,7 +224,8 @@ int LoadSparrowAtlas(TImageBank& bank, const std::string& fileName, int midHandl
 }
 
 int SetupLoadingScreen() {
-  Game.LoadingScreen->SpecialLoad("", "gui/loadingbar.png", "text/loading.png", 1024 / 2.0f, 768 - 150.0f, 768 - 100.0f, 1, "");
+  Game.LoadingScreen->SpecialLoad("", "gui/loadingbar.png", "text/loading.png", 1024 / 2.0f, 768 - 150.0f, 768 - 100.0f,
+                                  1, "");
   Game.LoadingScreen->SetSteps(CountLoadingSteps() + 1);
   Game.LoadingScreen->DrawNow();
   return 0;

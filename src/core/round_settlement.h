@@ -10,10 +10,10 @@
 
 // What the table knows of a round when it ends.
 struct TRoundOutcome {
-  int cleared = 0;        // the round's objective was met
-  int stars = 0;          // the stars lit on the bar
-  int roundBonus = 0;     // points added after the multiplier
-  int highestRun = 0;     // the longest run of this hand
+  int cleared = 0;     // the round's objective was met
+  int stars = 0;       // the stars lit on the bar
+  int roundBonus = 0;  // points added after the multiplier
+  int highestRun = 0;  // the longest run of this hand
 };
 
 // Where the player goes on from the result, by screen name.

@@ -7,8 +7,8 @@
 
 #include "core/checked_value.h"
 #include "core/debug_log.h"
-#include "platform/binary_stream.h"
 #include "core/session.h"
+#include "platform/binary_stream.h"
 
 namespace {
 

@@ -17,9 +17,7 @@ void TSnowList::NewWind() {
   timer = Game.CalcAnimLength(static_cast<float>(SceneryRandomInt(5000, 10000)));
 }
 
-void TSnowList::NewPeriod() {
-  snowingTimer = Game.CalcAnimLength(static_cast<float>(SceneryRandomInt(30000, 60000)));
-}
+void TSnowList::NewPeriod() { snowingTimer = Game.CalcAnimLength(static_cast<float>(SceneryRandomInt(30000, 60000))); }
 
 void TSnowList::RefreshArea() {
   Game.GetResolution(sx, sy);

@@ -17,11 +17,11 @@ struct TStorySceneView {
   int active = 0, transitioning = 0;
   float alpha = 0;
   std::vector<Actor> actors;
-  std::string text;      // the step's line, "" when it has none
-  float textAlpha = 0;   // 0 until the step is in place
-  std::string voice;     // the step's voice, "" when it has none
+  std::string text;     // the step's line, "" when it has none
+  float textAlpha = 0;  // 0 until the step is in place
+  std::string voice;    // the step's voice, "" when it has none
   int voicePlaying = 0;
-  float musicVolume = 0;  // the fraction the scene holds the music at
+  float musicVolume = 0;       // the fraction the scene holds the music at
   float skipX = 0, skipY = 0;  // the SKIP button's centre; both 0 when there is none
 };
 

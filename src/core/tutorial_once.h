@@ -10,5 +10,5 @@
 // (Session.Player.SaveData.tutorial 0), no profile is loaded, the number has no
 // HintsShown entry or the entry is already set. With logIt the log says "showing tutorial " +
 // number.
-std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int number, const std::string& insertText, const std::string& titleKey,
-                                                  int logIt);
+std::shared_ptr<TTutorialDialog> ShowTutorialOnce(int number, const std::string& insertText,
+                                                  const std::string& titleKey, int logIt);

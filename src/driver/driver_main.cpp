@@ -14,23 +14,23 @@
 #include <iostream>
 #include <string>
 
-#include "app/main_program.h"
 #include "app/front_end_script.h"
+#include "app/main_program.h"
 #include "app/store_script.h"
-#include "minigames/hidden_object_script.h"
-#include "minigames/minigame_script.h"
 #include "core/snow_script.h"
 #include "frontend/slide_show_script.h"
+#include "minigames/hidden_object_script.h"
+#include "minigames/minigame_script.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/script_driver.h"
 #include "platform/strings.h"
 #include "platform/timing.h"
+#include "table/power_up_choice_script.h"
 #include "table/powerups_script.h"
+#include "table/specials_script.h"
 #include "table/story_script.h"
 #include "table/table_script.h"
-#include "table/specials_script.h"
-#include "table/power_up_choice_script.h"
 
 namespace {
 // The main loop in real time, until the window is closed or the game quits.

@@ -45,7 +45,8 @@ std::shared_ptr<TDialogBuy> TDialogBuy::Create(const std::string& caption, const
 
 void TDialogBuy::CalcSize() {
   TDialog::CalcSize();
-  if (!Background && Menu) height = (Caption ? Caption->Height() : 0) + Gap + 2 * Border + static_cast<int>(Menu->height);
+  if (!Background && Menu)
+    height = (Caption ? Caption->Height() : 0) + Gap + 2 * Border + static_cast<int>(Menu->height);
 }
 
 void TDialogBuy::MenuCreate(int) {
@@ -116,8 +117,8 @@ void TDialogBuy::Draw() {
   const int backgroundWidth = Background ? Background->w : width;
   const float xP = static_cast<float>(ScreenWidth / 2 - backgroundWidth / 2 + pictureHalf + 40);
   SetImageFont(MainButtonFont.get());
-  DrawTextAligned(item->name + " - " + Text.Find("COST") + " " + FormatMoney(item->cost), ScreenWidth / 2.0f, y0 + 45, 1,
-                  1);
+  DrawTextAligned(item->name + " - " + Text.Find("COST") + " " + FormatMoney(item->cost), ScreenWidth / 2.0f, y0 + 45,
+                  1, 1);
   if (notEnoughCash == 1) {
     SetImageFont(SmallButtonFont.get());
     SetColor(100, 0, 0);
@@ -140,7 +141,8 @@ void TDialogBuy::Draw() {
   const float textX = xP + static_cast<float>(item->w2) + 20;
   const std::vector<std::string> desc = WordWrap(SplitLines(item->desc), kTextWidth, font);
   const int count = static_cast<int>(desc.size());
-  DrawLines(desc, textX, static_cast<float>(static_cast<int>(ScreenHeight / 2.0f - (kLineStep * count) / 2.0f + OffsetY - 10)));
+  DrawLines(desc, textX,
+            static_cast<float>(static_cast<int>(ScreenHeight / 2.0f - (kLineStep * count) / 2.0f + OffsetY - 10)));
   const std::string charge = item->chargeAmount > 0
                                  ? Text.Find("CHARGE_AMOUNT") + ": " + std::to_string(item->chargeAmount)
                                  : Text.Find("PASSIVE_ABILITY");

@@ -3,15 +3,15 @@
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/program_globals.h"
 #include "core/menu_layout.h"
 #include "core/menu_xml.h"
+#include "core/program_globals.h"
+#include "core/session.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/slide_up_dialog.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
-#include "core/session.h"
 
 namespace {
 

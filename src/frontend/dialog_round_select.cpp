@@ -2,12 +2,12 @@
 
 #include "core/debug_log.h"
 #include "core/fonts.h"
+#include "core/session.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/slide_up_dialog.h"
 #include "platform/draw.h"
 #include "platform/image_bank.h"
 #include "platform/strings.h"
-#include "core/session.h"
 
 namespace {
 

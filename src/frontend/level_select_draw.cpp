@@ -2,12 +2,12 @@
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/program_globals.h"
+#include "core/session.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/particle_list.h"
-#include "core/session.h"
 
 namespace {
 

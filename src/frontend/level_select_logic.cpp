@@ -2,19 +2,19 @@
 // the zoom into it.
 #include <algorithm>
 
-#include "core/session.h"
 #include "core/debug_log.h"
+#include "core/power_up_choice.h"
+#include "core/session.h"
 #include "core/tester_names.h"
 #include "core/tutorial_dialog.h"
 #include "frontend/level_select_screen.h"
-#include "core/power_up_choice.h"
 #include "frontend/store_screen.h"
-#include "platform/screen_fade.h"
-#include "platform/screen_registry.h"
 #include "frontend/title_screen.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/particle_list.h"
+#include "platform/screen_fade.h"
+#include "platform/screen_registry.h"
 
 namespace {
 

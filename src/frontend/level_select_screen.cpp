@@ -3,21 +3,21 @@
 
 #include "core/debug_log.h"
 #include "core/dialog_background.h"
-#include "core/program_globals.h"
 #include "core/menu_xml.h"
+#include "core/program_globals.h"
 #include "core/resources.h"
+#include "core/session.h"
 #include "core/tutorial_dialog.h"
 #include "core/tutorial_once.h"
 #include "frontend/level_list.h"
-#include "platform/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/date_time.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/particle_list.h"
 #include "platform/random.h"
+#include "platform/screen_fade.h"
 #include "platform/sound_bank.h"
-#include "core/session.h"
 
 namespace {
 
@@ -152,8 +152,7 @@ int TLevelSelectScreen::isTutShowing() const { return tutorialDialog && tutorial
 
 int TLevelSelectScreen::CreateSleeveParticle() {
   Particles.AddNew(static_cast<float>(static_cast<int>(sx)), static_cast<float>(static_cast<int>(sy)), OpenGI,
-                   RandomFloat(-1, 1), 0, 0.006f, 2000, 0, 1,
-                   RandomFloat(-1, 1), 1, 0, 0);
+                   RandomFloat(-1, 1), 0, 0.006f, 2000, 0, 1, RandomFloat(-1, 1), 1, 0, 0);
   Audio.Channels.PlayGameSound(slideSnd, nullptr, 1.0f);
   return 0;
 }

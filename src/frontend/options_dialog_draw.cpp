@@ -67,7 +67,8 @@ void TOptionsDialog::Draw() {
   }
   DrawSliders();
   const TSaveData& data = Session.Player.SaveData;
-  if (data.cardsImage >= 1 && data.cardsImage <= kFrontSets) DrawSelectionMark("front" + std::to_string(data.cardsImage));
+  if (data.cardsImage >= 1 && data.cardsImage <= kFrontSets)
+    DrawSelectionMark("front" + std::to_string(data.cardsImage));
   if (data.backcardImage >= 1 && data.backcardImage <= kBackSets)
     DrawSelectionMark("back" + std::to_string(data.backcardImage));
   if (data.mouseImage >= 1 && data.mouseImage <= kPointerSets)

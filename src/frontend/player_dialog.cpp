@@ -10,11 +10,11 @@
 #include "core/menu_xml.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
+#include "core/session.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/profile.h"
-#include "core/session.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 class TShopItems : public TList<TShopItem> {
  public:
   // A new item at (x, y) with its tool tip; flag is not used.
-  ShopItemPtr AddNew(float x, float y, const ImagePtr& image, int cost, const std::string& name, const std::string& desc,
-                     const std::string& toolTipDescKey, int bought, int uses, int amount, const std::string& codeName,
-                     int flag);
+  ShopItemPtr AddNew(float x, float y, const ImagePtr& image, int cost, const std::string& name,
+                     const std::string& desc, const std::string& toolTipDescKey, int bought, int uses, int amount,
+                     const std::string& codeName, int flag);
   void Manage();
   // Every item with its shadow, then every tool tip above them all.
   void Draw();

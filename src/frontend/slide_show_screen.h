@@ -20,10 +20,10 @@ class TSlideShowScreen : public TScreen, public TVoiceOverScreen, public TSnowyS
   // The files and texts that tell the two screens apart.
   struct Files {
     std::string screenName;
-    std::string slides;    // under "data/xml/slides/"
-    std::string voice;     // under the sound folder
+    std::string slides;     // under "data/xml/slides/"
+    std::string voice;      // under the sound folder
     std::string subtitles;  // under "data/text/"
-    std::string root;      // the subtitle file's root element
+    std::string root;       // the subtitle file's root element
     std::string wrongRoot;  // the error for any other root
   };
   static constexpr int kNoLinesRead = 100;

@@ -7,10 +7,14 @@
 namespace {
 const char* PhaseName(int phase) {
   switch (phase) {
-    case TSlide::kIn: return "in";
-    case TSlide::kHold: return "hold";
-    case TSlide::kOut: return "out";
-    default: return "done";
+    case TSlide::kIn:
+      return "in";
+    case TSlide::kHold:
+      return "hold";
+    case TSlide::kOut:
+      return "out";
+    default:
+      return "done";
   }
 }
 

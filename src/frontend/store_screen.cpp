@@ -73,11 +73,10 @@ void TStoreScreen::LoadStoreText() {
       const int uses = std::max(1, StrToInt(node.getAttribute("uses")));
       float x = 0, y = 0;
       PlaceOf(n++, x, y);
-      ShopItemPtr item = ShopItems->AddNew(
-          x, y, ImageBank.Find(node.getAttribute("imageBankName")), StrToInt(node.getAttribute("cost")),
-          Text.Find(node.getAttribute("nameKey")), Text.Find(node.getAttribute("descKey")),
-          node.getAttribute("toolTipDescKey"), Owned(codeName), uses,
-          StrToInt(node.getAttribute("amount")), codeName, 1);
+      ShopItemPtr item = ShopItems->AddNew(x, y, ImageBank.Find(node.getAttribute("imageBankName")),
+                                           StrToInt(node.getAttribute("cost")), Text.Find(node.getAttribute("nameKey")),
+                                           Text.Find(node.getAttribute("descKey")), node.getAttribute("toolTipDescKey"),
+                                           Owned(codeName), uses, StrToInt(node.getAttribute("amount")), codeName, 1);
       item->chargeAmount = StrToInt(Text.Find("store_item" + codeName + "_max_amount"));
       item->locked = 0;
     }

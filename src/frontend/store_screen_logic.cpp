@@ -40,7 +40,8 @@ bool TStoreScreen::ManageDialogs() {
   TScreen::Logic();
   if (!DialogBuy) return false;
   // Esc over the dialog means Back, and never also leaves the store behind it.
-  if (DialogBuy->Active && !DialogBuy->Transitioning && Game.ConsumeKeyHit(VK_ESCAPE)) DialogBuy->Close(TDialogBuy::BACK);
+  if (DialogBuy->Active && !DialogBuy->Transitioning && Game.ConsumeKeyHit(VK_ESCAPE))
+    DialogBuy->Close(TDialogBuy::BACK);
   DialogBuy->Manage();
   if (const int result = DialogBuy->CloseResult) {
     DialogBuy->Kill();
@@ -102,8 +103,8 @@ void TStoreScreen::Draw() {
     Header->Draw();
     SetImageFont(XLargeButtonFont.get());
     DrawTextShadowed(Text.Find("AVAILABLE_CASH") + ": " + FormatMoney(Session.Player.Score), ScreenWidth / 2.0f,
-                     Header->y + static_cast<float>(Header->h2) - 15, 1, TColor(255, 255, 255, 1.0f), TShadow(1, 1, 0.7f),
-                     1.0f);
+                     Header->y + static_cast<float>(Header->h2) - 15, 1, TColor(255, 255, 255, 1.0f),
+                     TShadow(1, 1, 0.7f), 1.0f);
   }
   Menu->Draw();
   ShopItems->Draw();

@@ -12,7 +12,7 @@
 namespace {
 constexpr float kSide = 200;
 constexpr float kBlinkCheckMs = 500;
-constexpr int kBlinkChance = 25;      // in RandomInt(0, 100)
+constexpr int kBlinkChance = 25;  // in RandomInt(0, 100)
 constexpr int kMostChecksUnblinked = 3;
 constexpr float kBlinkVisibleAlpha = 0.9f;
 }  // namespace

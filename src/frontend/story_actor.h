@@ -18,7 +18,7 @@ class StoryActor {
  public:
   std::shared_ptr<TSprite> character;  // its name is the character's name
   std::string location;
-  int fade = 0;  // 1 once a fade-out has begun: the scene's own fade leaves this actor alone
+  int fade = 0;         // 1 once a fade-out has begun: the scene's own fade leaves this actor alone
   ImagePtr blinkImage;  // null for the narrator
   int doneBlinkScale = 0;
   float blinkOffsetX = 0, blinkOffsetY = 0;

@@ -7,12 +7,12 @@
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/menu_xml.h"
+#include "core/session.h"
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/mini_games_dialog.h"
 #include "frontend/options_dialog.h"
 #include "frontend/outro_screen.h"
-#include "platform/screen_fade.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -20,8 +20,8 @@
 #include "platform/maths.h"
 #include "platform/menu.h"
 #include "platform/profile.h"
+#include "platform/screen_fade.h"
 #include "platform/sound_bank.h"
-#include "core/session.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The title screen's tick: its dialogs in a fixed order, the tester keys, the logo and the menu.
 #include <algorithm>
 
-#include "core/session.h"
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/profile_prompts.h"
+#include "core/session.h"
 #include "core/tester_names.h"
 #include "frontend/intro_screen.h"
 #include "frontend/level_select_screen.h"
 #include "frontend/outro_screen.h"
-#include "platform/screen_fade.h"
 #include "frontend/title_screen.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/profile.h"
+#include "platform/screen_fade.h"
 
 namespace {
 constexpr float kMenuFadeSpeed = 0.01f;

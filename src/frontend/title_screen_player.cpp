@@ -9,6 +9,7 @@
 #include "core/player_manager_hooks.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
+#include "core/session.h"
 #include "frontend/title_screen.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -16,7 +17,6 @@
 #include "platform/profile.h"
 #include "platform/profile_names.h"
 #include "platform/strings.h"
-#include "core/session.h"
 
 namespace {
 

@@ -72,9 +72,7 @@ void TClock::PlayTick() {
   TMiniGameScreen::Play(sound);
 }
 
-bool TClock::InWarning() const {
-  return motion == 1 ? seconds >= maxtime - warnTime : seconds <= maxtime + warnTime;
-}
+bool TClock::InWarning() const { return motion == 1 ? seconds >= maxtime - warnTime : seconds <= maxtime + warnTime; }
 
 void TClock::Draw() {
   const float alpha = screen->GetMiniGameAlpha(1);

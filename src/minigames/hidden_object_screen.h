@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/in_game_menu.h"
 #include "minigames/hidden_object.h"
 #include "minigames/ho_dialog.h"
 #include "minigames/special_button.h"
-#include "core/in_game_menu.h"
 #include "platform/animation.h"
 #include "platform/label.h"
 #include "platform/screen.h"

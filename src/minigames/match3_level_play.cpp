@@ -226,6 +226,5 @@ void TMatch3Level::Update() {
     UpdateHint();
   }
   HandleMouse();
-  if (game.state == TMiniMatch3::UNCLICKED_GEM && Millisecs() - waitTime > kUnclickMs)
-    SetState(TMiniMatch3::WAITING);
+  if (game.state == TMiniMatch3::UNCLICKED_GEM && Millisecs() - waitTime > kUnclickMs) SetState(TMiniMatch3::WAITING);
 }

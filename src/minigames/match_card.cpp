@@ -115,8 +115,8 @@ void TMatchEmHolder::Manage() {
         RectsOverlap(mx, my, 2, 2, card->x - card->w2, card->y - card->h2, card->w, card->h)) {
       if (game.state == TMiniMatchThemUp::NO_CARDS || game.state == TMiniMatchThemUp::ONE_CARD) {
         card->showFace = 1;
-        game.state = game.state == TMiniMatchThemUp::NO_CARDS ? TMiniMatchThemUp::ONE_CARD
-                                                              : TMiniMatchThemUp::TWO_CARDS;
+        game.state =
+            game.state == TMiniMatchThemUp::NO_CARDS ? TMiniMatchThemUp::ONE_CARD : TMiniMatchThemUp::TWO_CARDS;
         PlayFlipSound();
       }
     }

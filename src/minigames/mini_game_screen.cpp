@@ -101,8 +101,8 @@ int TMiniGameScreen::OutroCheck() {
 }
 
 int TMiniGameScreen::AddScoreParticle(float x, float y, int amount) {
-  ParticlePtr p = MParticles->AddNew(x, y, ImageBank.Find("particle" + std::to_string(amount)), 0, -0.5f, 0, 700, 0, 0,
-                                     0, 1, 0);
+  ParticlePtr p =
+      MParticles->AddNew(x, y, ImageBank.Find("particle" + std::to_string(amount)), 0, -0.5f, 0, 700, 0, 0, 0, 1, 0);
   p->TextColor = TColor(255, 0, 0);
   p->Font = XXLargeButtonFont.get();
   Session.Player.roundScore += amount;

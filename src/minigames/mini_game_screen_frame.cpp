@@ -49,8 +49,7 @@ void TMiniGameScreen::Logic() {
   OutroCheck();
   if (!OutroAnim->IsRunning()) {
     MiniGameLogic();
-    if (!isTutShowing())
-      ShowTutorial(tutorialNumber, "", "TUTORIAL_" + std::to_string(tutorialNumber) + "_TITLE");
+    if (!isTutShowing()) ShowTutorial(tutorialNumber, "", "TUTORIAL_" + std::to_string(tutorialNumber) + "_TITLE");
   }
   ExtraMiniGameLogic();
 }

@@ -8,9 +8,21 @@
 
 class TMiniMatch3 : public TMiniGameScreen {
  public:
-  enum State { INIT_GEMS = 0, REMOVE_GEMS = 1, GEMS_SWAPPING = 2, WAITING = 3, CLICKED = 4, GEM_CLICKED = 5,
-               GEMS_FADING = 6, GEMS_FALLING = 7, GEMS_SWAPPING_FALSE_1 = 8, GEMS_SWAPPING_FALSE_2 = 9,
-               UNCLICKED_GEM = 10, CLEAR_BOARD = 11, SHOW_HINT = 12 };
+  enum State {
+    INIT_GEMS = 0,
+    REMOVE_GEMS = 1,
+    GEMS_SWAPPING = 2,
+    WAITING = 3,
+    CLICKED = 4,
+    GEM_CLICKED = 5,
+    GEMS_FADING = 6,
+    GEMS_FALLING = 7,
+    GEMS_SWAPPING_FALSE_1 = 8,
+    GEMS_SWAPPING_FALSE_2 = 9,
+    UNCLICKED_GEM = 10,
+    CLEAR_BOARD = 11,
+    SHOW_HINT = 12
+  };
 
   TMiniMatch3() : TMiniGameScreen("match3") {}
   void Load() override;

@@ -7,8 +7,17 @@
 
 class TMiniMatchThemUp : public TMiniGameScreen {
  public:
-  enum State { NO_CARDS = 0, ONE_CARD = 1, TWO_CARDS = 2, RESET = 3, CHECK = 4, START = 5, REMOVE = 6, WAIT = 7,
-               FINISH = 8 };
+  enum State {
+    NO_CARDS = 0,
+    ONE_CARD = 1,
+    TWO_CARDS = 2,
+    RESET = 3,
+    CHECK = 4,
+    START = 5,
+    REMOVE = 6,
+    WAIT = 7,
+    FINISH = 8
+  };
 
   TMiniMatchThemUp() : TMiniGameScreen("matchthemup") {}
   void Load() override;

@@ -50,8 +50,10 @@ void Match3Dump(TDumpValue& out) {
   TDumpValue required = TDumpValue::Array();
   for (const auto& [key, lolly] : level.requiredList)
     required.Add(TDumpValue::Object().Set("kind", lolly->typ).Set("amount", lolly->amount));
-  out.Set("board", board).Set("required", required).Set("selected", Cell(level.selectedLolly)).Set("hint",
-                                                                                                    Cell(level.hintCoord));
+  out.Set("board", board)
+      .Set("required", required)
+      .Set("selected", Cell(level.selectedLolly))
+      .Set("hint", Cell(level.hintCoord));
 }
 
 TDumpValue MiniGameDump() {
@@ -139,9 +141,9 @@ bool SkipMiniGame(const std::vector<std::string>&, std::string& error) {
   constexpr int kLimit = 3000;
   for (int tick = 0; tick < kLimit && game->Active; tick += 20) {
     // A tip takes Esc once it has faded in; SKIP waits for the intro and the tip.
-    const char* step = game->isTutShowing() ? "key Escape"
+    const char* step = game->isTutShowing()                                         ? "key Escape"
                        : game->IntroAnim->IsRunning() || game->FadeOut->IsRunning() ? "ticks 1"
-                                                                                      : nullptr;
+                                                                                    : nullptr;
     if (step) {
       if (!RunDriverLine(step, error) || !RunDriverLine("ticks 19", error)) return false;
       continue;

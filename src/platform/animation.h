@@ -34,8 +34,8 @@ class TAnimation {
   int Active = 0;
   int Finished = 0;
   int CurrentPhase = 0;
-  float Counter = 0;      // ticks; writable (an owner may set the time left)
-  float PhaseLength = 0;  // the current phase's length in ticks; writable
+  float Counter = 0;          // ticks; writable (an owner may set the time left)
+  float PhaseLength = 0;      // the current phase's length in ticks; writable
   std::vector<float> Phases;  // phase lengths in ticks; change them before a phase starts
 
   int LeaveActive = 0, Reverse = 0, Cycle = 0, PingPong = 0;

@@ -24,7 +24,6 @@ float Percent(int value) { return static_cast<float>(value) / 100.0f; }
 
 }  // namespace
 
-
 TAudio Audio;
 
 struct TAudio::Device {

@@ -87,7 +87,7 @@ const TGameImage* TButton::FaceImage() const {
 
 void TButton::DrawCaption(float ox, float oy, float alpha) {
   if (!Caption) return;
-  const TColor& colour = PressedTicks > 0 ? InverseColour
+  const TColor& colour = PressedTicks > 0           ? InverseColour
                          : Highlighted && !Disabled ? CaptionMouseOverColour
                                                     : CaptionColour;
   Caption->Colour = colour;

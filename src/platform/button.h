@@ -48,7 +48,7 @@ class TButton {
   // a failure is fatal "Error loading bitmap " + path.
   static ImagePtr LoadPicture(const std::string& path);
 
-  std::string name;  // the upper-cased action
+  std::string name;    // the upper-cased action
   float x = 0, y = 0;  // top-left
   int width = 0, height = 0, w2 = 0, h2 = 0;
   ImagePtr image, mouseOverImage, disabledImage, checkImage;

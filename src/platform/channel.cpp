@@ -74,8 +74,8 @@ void TChannel::ReleaseSource() {
 
 bool TChannel::SilentRunning() const {
   if (lengthMs_ < 0) return true;
-  const int64_t elapsed = static_cast<int64_t>(Millisecs()) - static_cast<int64_t>(startedAtMs_) -
-                          static_cast<int64_t>(pausedForMs_);
+  const int64_t elapsed =
+      static_cast<int64_t>(Millisecs()) - static_cast<int64_t>(startedAtMs_) - static_cast<int64_t>(pausedForMs_);
   return static_cast<double>(elapsed) < lengthMs_;
 }
 

@@ -26,8 +26,8 @@ class PlacedFrame {
   // Frames that cannot show a pixel: no mask, an empty rectangle, a rectangle leaving the
   // picture's stride, or a zero scale.
   bool Usable() const {
-    return p_.alpha && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 &&
-           p_.srcX + p_.w <= p_.pictureW && p_.scaleX != 0 && p_.scaleY != 0;
+    return p_.alpha && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 && p_.srcX + p_.w <= p_.pictureW &&
+           p_.scaleX != 0 && p_.scaleY != 0;
   }
 
   Box Bounds() const {
@@ -38,8 +38,7 @@ class PlacedFrame {
         const double ly = (v - p_.handleY) * p_.scaleY;
         const double sx = p_.x + lx * cos_ - ly * sin_;
         const double sy = p_.y + lx * sin_ + ly * cos_;
-        box = {std::min(box.x0, sx), std::min(box.y0, sy), std::max(box.x1, sx),
-               std::max(box.y1, sy)};
+        box = {std::min(box.x0, sx), std::min(box.y0, sy), std::max(box.x1, sx), std::max(box.y1, sy)};
       }
     }
     return box;

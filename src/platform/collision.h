@@ -4,12 +4,12 @@
 
 // One frame of an image placed on the logical screen.
 struct MaskPlacement {
-  const uint8_t* alpha = nullptr;  // the whole picture's alpha mask, one byte per pixel
-  int pictureW = 0;                // stride of the mask
+  const uint8_t* alpha = nullptr;        // the whole picture's alpha mask, one byte per pixel
+  int pictureW = 0;                      // stride of the mask
   int srcX = 0, srcY = 0, w = 0, h = 0;  // the frame's rectangle inside the picture
-  float handleX = 0, handleY = 0;  // origin inside the frame
-  float x = 0, y = 0;              // where the handle lands
-  float rotation = 0;              // degrees, clockwise on screen
+  float handleX = 0, handleY = 0;        // origin inside the frame
+  float x = 0, y = 0;                    // where the handle lands
+  float rotation = 0;                    // degrees, clockwise on screen
   float scaleX = 1, scaleY = 1;
 };
 

@@ -7,8 +7,7 @@
 namespace {
 
 // strftime's %b follows LC_TIME; the log file names and "ErrorLog.txt" must not.
-const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);

@@ -117,10 +117,10 @@ class TDialog {
   int inMs_ = 0, outMs_ = 0;
   float dim_ = 0;
   int fade_ = 0, slideIn_ = 0, slideOut_ = 0, sine_ = 0;
-  int outMode_ = 0;     // the out slide as resolved at Start (5 still to be drawn)
-  int slideMode_ = 0;   // the slide of the running transition
-  float counter_ = 0;   // ticks into the running transition
-  float length_ = 0;    // its length in ticks
+  int outMode_ = 0;    // the out slide as resolved at Start (5 still to be drawn)
+  int slideMode_ = 0;  // the slide of the running transition
+  float counter_ = 0;  // ticks into the running transition
+  float length_ = 0;   // its length in ticks
   int pendingResult_ = 0;
   int savedIgnoreEscape_ = 0;
 };

@@ -2,8 +2,8 @@
 // A dialog asking for a line of text (a player's name): an input label, a box, the text field
 // with its caret. Enter or "OK" confirms: trailing spaces and dots are dropped, an empty text
 // is never accepted, and when ErrorCheckFunc refuses the text (-1) the dialog shows
-// ErrorDialogFunc's dialog over itself and stays open. "CANCEL", or Esc when the menu has a "CANCEL" button, closes with -1.
-// Text stays readable after the dialog closed.
+// ErrorDialogFunc's dialog over itself and stays open. "CANCEL", or Esc when the menu has a "CANCEL" button, closes
+// with -1. Text stays readable after the dialog closed.
 #include <functional>
 #include <memory>
 #include <optional>

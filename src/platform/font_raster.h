@@ -9,10 +9,10 @@
 enum FontStyle { FONT_BOLD = 1, FONT_ITALIC = 2, FONT_SMOOTH = 4 };
 
 struct GlyphBitmap {
-  int w = 0, h = 0;          // bitmap size
-  int bearingX = 0;          // left edge relative to the pen
-  int bearingY = 0;          // top edge above the baseline
-  float advance = 0;         // pen advance in pixels
+  int w = 0, h = 0;            // bitmap size
+  int bearingX = 0;            // left edge relative to the pen
+  int bearingY = 0;            // top edge above the baseline
+  float advance = 0;           // pen advance in pixels
   std::vector<uint8_t> alpha;  // w * h coverage
 };
 

@@ -49,7 +49,7 @@ class TGame {
   void CheckGoodExit();
   void Init(int wide, int unused = 0);  // reads (or first copies) the settings
   void ChannelsCreate(int count);
-  void GraphicsCreate();               // opens the window; throws RunTimeError on failure
+  void GraphicsCreate();  // opens the window; throws RunTimeError on failure
   void GraphicsClose();
   void SetWindowTitle(const std::string& text);
   void ShowSystemPointer(int on);

@@ -50,7 +50,10 @@ class TGameImage {
   const TGameImage& FrameOwner(int frame) const;
   ImageRect FrameRect(int frame) const;
 
-  void SetHandle(float hx, float hy) { handleX = hx; handleY = hy; }
+  void SetHandle(float hx, float hy) {
+    handleX = hx;
+    handleY = hy;
+  }
   void MidHandle();
   void Draw(float x, float y, int frame = 0) const;
 
@@ -59,8 +62,8 @@ class TGameImage {
   static std::shared_ptr<TGameImage> Create(const std::string& path, int flags, int midHandle);
   static std::shared_ptr<TGameImage> CreateFromImage(const PicturePtr& picture, const std::string& name, int midHandle);
   // A strip of `total` frames of w x h cells from cell `start`, left to right then down.
-  static std::shared_ptr<TGameImage> CreateStrip(const PicturePtr& picture, const std::string& name,
-                                                 int w, int h, int start, int total, int midHandle);
+  static std::shared_ptr<TGameImage> CreateStrip(const PicturePtr& picture, const std::string& name, int w, int h,
+                                                 int start, int total, int midHandle);
 };
 using ImagePtr = std::shared_ptr<TGameImage>;
 

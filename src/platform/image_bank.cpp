@@ -46,8 +46,8 @@ ImagePtr TImageBank::LoadAnim(const std::string& file, int w, int h, int start, 
   return image;
 }
 
-void TImageBank::InsertAtlas(const PicturePtr& picture, const std::vector<AtlasSubTexture>& subTextures,
-                             int midHandle, int makeAnim, const std::string& entryName) {
+void TImageBank::InsertAtlas(const PicturePtr& picture, const std::vector<AtlasSubTexture>& subTextures, int midHandle,
+                             int makeAnim, const std::string& entryName) {
   ImagePtr whole;
   if (makeAnim) {
     whole = TGameImage::CreateFromImage(picture, UpperCase(entryName), midHandle);

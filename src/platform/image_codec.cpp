@@ -26,13 +26,12 @@ namespace {
 constexpr unsigned kMaxSide = 16384;
 
 bool IsPng(const std::string& bytes) {
-  return bytes.size() >= 8 &&
-         png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+  return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
 bool IsJpeg(const std::string& bytes) {
-  return bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
-         static_cast<uint8_t>(bytes[1]) == 0xD8 && static_cast<uint8_t>(bytes[2]) == 0xFF;
+  return bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xD8 &&
+         static_cast<uint8_t>(bytes[2]) == 0xFF;
 }
 
 void MaskPureBlack(Pixmap& pixmap) {
@@ -76,8 +75,8 @@ bool ReadPng(png_structp png, png_infop info, Pixmap& out, bool& hasAlpha) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, kMaxSide, kMaxSide);
   png_read_info(png, info);
-  hasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
-             png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  hasAlpha =
+      (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   png_set_expand(png);  // palette and low-bit grey to 8 bits, tRNS to an alpha channel
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
@@ -147,9 +146,7 @@ struct JpegErrors {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void JpegFail(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1);
-}
+[[noreturn]] void JpegFail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1); }
 
 // libjpeg only warns about corrupt or truncated data and fills the gap with grey; a picture
 // with a hole in it is a failed load here.
@@ -171,8 +168,7 @@ struct JpegReadGuard {
   ~JpegReadGuard() { jpeg_destroy_decompress(&cinfo); }
 };
 
-bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out,
-              std::vector<uint8_t>& row) {
+bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out, std::vector<uint8_t>& row) {
   jpeg_decompress_struct& cinfo = guard.cinfo;
   if (setjmp(guard.errors.jump)) return false;
   jpeg_create_decompress(&cinfo);
@@ -209,8 +205,7 @@ bool DecodeJpeg(const std::string& bytes, Pixmap& out) {
 // The picture replaces the old file only once it is wholly on disk.
 bool WriteThroughTemporary(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".tmp";
-  const int fd =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;
   for (size_t done = 0; ok && done < bytes.size();) {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/draw.h"
-#include "platform/game.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/game.h"
 #include "platform/strings.h"
 
 namespace {

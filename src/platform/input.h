@@ -11,10 +11,28 @@
 class TGameImage;
 
 enum VirtualKey {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
-  VK_PAUSE = 19, VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34,
-  VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-  VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 96, VK_F1 = 112
+  VK_BACK = 8,
+  VK_TAB = 9,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_MENU = 18,
+  VK_PAUSE = 19,
+  VK_CAPITAL = 20,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_PRIOR = 33,
+  VK_NEXT = 34,
+  VK_END = 35,
+  VK_HOME = 36,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_INSERT = 45,
+  VK_DELETE = 46,
+  VK_NUMPAD0 = 96,
+  VK_F1 = 112
 };
 
 class TKeyboard {
@@ -24,16 +42,16 @@ class TKeyboard {
   void Release(int vk);
   void Type(char32_t codePoint);  // Latin-1 only; others are dropped
 
-  int KeyHit(int vk) const;       // read without consuming
+  int KeyHit(int vk) const;  // read without consuming
   int KeyDown(int vk) const;
   int AnyKeyHit() const;
-  int ConsumeKeyHit(int vk);      // 1 once per hit
+  int ConsumeKeyHit(int vk);  // 1 once per hit
   // Typed characters of this tick (Backspace arrives as 8, Enter as 13).
   const std::deque<int>& Typed() const { return typed_; }
-  int PopTyped();                 // -1 when empty
+  int PopTyped();  // -1 when empty
 
-  void EndTick();                 // clears hits and typed characters
-  void Flush();                   // clears hits, typed characters and held keys
+  void EndTick();  // clears hits and typed characters
+  void Flush();    // clears hits, typed characters and held keys
 
  private:
   std::array<unsigned char, 256> hit_{};
@@ -48,13 +66,13 @@ class TMousePointer {
   float GetY() const { return y_; }
   // 1 when any button was pressed in this tick; cleared only when `clear` is non-zero.
   int GetMh(int clear);
-  int GetMb() const;              // any button held
-  int MouseHit(int button) const;   // 1 left, 2 right, 3 middle
+  int GetMb() const;               // any button held
+  int MouseHit(int button) const;  // 1 left, 2 right, 3 middle
   int MouseDown(int button) const;
-  float speedX = 0, speedY = 0;   // movement since the previous tick
+  float speedX = 0, speedY = 0;  // movement since the previous tick
 
   // The drawn pointer.
-  void Load(const std::string& file, int offx, int offy);    // one frame, hot spot offset
+  void Load(const std::string& file, int offx, int offy);          // one frame, hot spot offset
   void LoadFrames(const std::string& file, int frames, int mode);  // square cells, hot spot top-left
   void SetImage(std::shared_ptr<TGameImage> image, int hotX, int hotY, int frames);
   void Show(int on) { shown_ = on; }

@@ -33,8 +33,8 @@ std::shared_ptr<TLabel> TLabel::Create(const std::string& text, float x, float y
   return CreateSpecial(text, x, y, alignment, 0, 0);
 }
 
-std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, float x, float y, int alignment,
-                                              int wrapWidth, int centreVertically) {
+std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, float x, float y, int alignment, int wrapWidth,
+                                              int centreVertically) {
   auto label = std::make_shared<TLabel>();
   label->Text = text;
   label->X = x;

@@ -23,8 +23,8 @@ class TLabel {
  public:
   static std::shared_ptr<TLabel> Create(const std::string& text, float x, float y, int alignment = 0);
   // wrapWidth 0 = no wrapping; centreVertically centres the block of lines on Y.
-  static std::shared_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y, int alignment,
-                                               int wrapWidth, int centreVertically);
+  static std::shared_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y, int alignment, int wrapWidth,
+                                               int centreVertically);
   // Font none = the default font; shadow none = no shadow.
   void Init(TImageFont* font, const TColor& colour, std::optional<TShadow> shadow = std::nullopt);
   void RemoveShadow() { Shadow.reset(); }

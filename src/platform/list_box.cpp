@@ -43,7 +43,9 @@ float TListBox::BoxWidth() const {
   return static_cast<float>(widest + 2 * BorderX);
 }
 
-float TListBox::BoxHeight() const { return static_cast<float>(LineHeight() * static_cast<int>(Names.size()) + 2 * BorderY); }
+float TListBox::BoxHeight() const {
+  return static_cast<float>(LineHeight() * static_cast<int>(Names.size()) + 2 * BorderY);
+}
 
 int TListBox::RowAt(float px, float py, float ox, float oy) const {
   float left = BoxLeft() + ox, firstRow = Top + oy + BorderY;

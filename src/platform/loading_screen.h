@@ -1,8 +1,8 @@
 #pragma once
 // The framework's loading screen: a picture and a bar that fills one step at a time while the
 // game loads, drawn and flipped at once at a step at most ten times a second (a flip waits for
-// the display, which would cost more than the loading itself) and always at the last step. Once it becomes the current screen it
-// fades out to its destination in its first tick.
+// the display, which would cost more than the loading itself) and always at the last step. Once it becomes the current
+// screen it fades out to its destination in its first tick.
 #include <chrono>
 #include <string>
 
@@ -19,8 +19,8 @@ class TLoadingScreen : public TScreen {
                    float pictureY, float barY, int barMode, const std::string& music);
   void SetSteps(int n);
   void Step();
-  void Draw() override;       // the picture and the bar in its current state
-  void DrawNow();             // clear, draw, flip at once
+  void Draw() override;  // the picture and the bar in its current state
+  void DrawNow();        // clear, draw, flip at once
   void Logic() override;
   int Steps() const { return steps_; }
   int StepsDone() const { return done_; }

@@ -14,8 +14,8 @@ constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 }  // namespace
 
-std::shared_ptr<TMenu> TMenu::Create(const std::string& mouseOverSound, const std::string& clickSound, float x,
-                                     float y, int gap) {
+std::shared_ptr<TMenu> TMenu::Create(const std::string& mouseOverSound, const std::string& clickSound, float x, float y,
+                                     int gap) {
   auto menu = std::make_shared<TMenu>();
   menu->MouseOverSound = LoadMenuSound(mouseOverSound);
   menu->ClickSound = LoadMenuSound(clickSound);
@@ -207,8 +207,8 @@ void TMenu::CentreOnScreen() {
 }
 
 int TMenu::RemoveButton(const std::string& name) {
-  auto found = std::find_if(Buttons.begin(), Buttons.end(),
-                            [&](const ButtonPtr& b) { return EqualsNoCase(b->name, name); });
+  auto found =
+      std::find_if(Buttons.begin(), Buttons.end(), [&](const ButtonPtr& b) { return EqualsNoCase(b->name, name); });
   if (found == Buttons.end()) return 0;
   Buttons.erase(found);
   FitBounds();

@@ -73,8 +73,8 @@ bool TMusicStream::Fill(unsigned buffer) {
     }
   }
   if (got == 0) return false;
-  alBufferData(buffer, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm_.data(),
-               static_cast<ALsizei>(got), rate_);
+  alBufferData(buffer, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm_.data(), static_cast<ALsizei>(got),
+               rate_);
   return true;
 }
 

@@ -63,8 +63,8 @@ ParticlePtr TParticle::CreateSpecial(float px, float py, const ImagePtr& picture
                                      float gravity, float fadeMs, int light, float spin, float spinSpeed, float scale,
                                      float growth, float lifeMs, int wobble, const std::string& caption) {
   uint32_t slot = particle_slots::Take();
-  auto boxed = std::make_unique<TParticle>(
-      Made(px, py, picture, speedX, speedY, gravity, fadeMs, light, spin, spinSpeed, scale, growth, lifeMs, wobble, caption));
+  auto boxed = std::make_unique<TParticle>(Made(px, py, picture, speedX, speedY, gravity, fadeMs, light, spin,
+                                                spinSpeed, scale, growth, lifeMs, wobble, caption));
   boxed->slot_ = slot;
   particle_slots::At(slot).boxed = std::move(boxed);
   return ParticlePtr(slot);
@@ -78,10 +78,10 @@ void TParticle::SetFade(float inMs, float holdMs, float outMs) {
 
 void TParticle::SetDelay(float ms) { DelayCounter = ms / 5.0f; }
 
-void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float phaseRotationSpeed,
-                         float phaseScaleSpeed, float fadeInMs, float fadeHoldMs, float fadeOutMs) {
-  phases_.push_back(Phase{lengthMs / 5.0f, phaseDx, phaseDy, phaseRotationSpeed, phaseScaleSpeed, fadeInMs,
-                          fadeHoldMs, fadeOutMs});
+void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float phaseRotationSpeed, float phaseScaleSpeed,
+                         float fadeInMs, float fadeHoldMs, float fadeOutMs) {
+  phases_.push_back(
+      Phase{lengthMs / 5.0f, phaseDx, phaseDy, phaseRotationSpeed, phaseScaleSpeed, fadeInMs, fadeHoldMs, fadeOutMs});
 }
 
 void TParticle::StartPhases() {

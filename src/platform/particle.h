@@ -66,11 +66,11 @@ class alignas(64) TParticle {
   float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
   float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
   float Alpha = 1.0f, maxAlpha = 1.0f;
-  float lifeLength = 0;  // ticks, 0 = no limit
-  float age = 0;         // ticks since the delay ended
-  float DelayCounter = 0;  // ticks
+  float lifeLength = 0;                   // ticks, 0 = no limit
+  float age = 0;                          // ticks since the delay ended
+  float DelayCounter = 0;                 // ticks
   float FadeLength = 0, FadeCounter = 0;  // ticks
-  float moveSpeed = 0;  // the tween's, below
+  float moveSpeed = 0;                    // the tween's, below
   int NoOutOfBounds = 0;
   int sine = 0;
 

@@ -23,8 +23,8 @@ class TParticleList {
   // The argument order of TParticle::CreateSpecial with addFirst after lifeMs; with addFirst
   // the particle goes to the head.
   ParticlePtr AddNew(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity, float fadeMs,
-                     int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed,
-                     float lifeMs = 0, int addFirst = 0, int sine = 0, const std::string& text = "");
+                     int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed, float lifeMs = 0,
+                     int addFirst = 0, int sine = 0, const std::string& text = "");
   // Appends a particle made on its own (or one a list has dropped); one already in a list stays
   // where it is.
   void Add(const ParticlePtr& particle);

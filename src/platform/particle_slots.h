@@ -15,7 +15,7 @@ struct Slot {
   std::vector<TParticle>* array = nullptr;  // the list's array holding the particle, if any
   uint32_t index = 0;
   uint32_t handles = 0;
-  std::unique_ptr<TParticle> boxed;    // the particle while no array holds it
+  std::unique_ptr<TParticle> boxed;        // the particle while no array holds it
   const TParticleList* joining = nullptr;  // the list the boxed particle waits to join
 };
 

@@ -65,10 +65,18 @@ void PresentFilter::Forward() {
   for (; forwarded_ < frame_.size(); ++forwarded_) {
     const TextureDraw& d = frame_[forwarded_].d;
     switch (frame_[forwarded_].kind) {
-      case Command::Texture: inner_->DrawTexture(d); break;
-      case Command::Fill: inner_->FillRect(d.dstX, d.dstY, d.dstW, d.dstH, d.r, d.g, d.b, d.alpha, d.blend); break;
-      case Command::Line: inner_->DrawLine(d.dstX, d.dstY, d.dstW, d.dstH, d.r, d.g, d.b, d.alpha, d.blend); break;
-      case Command::Clear: inner_->Clear(d.r, d.g, d.b); break;
+      case Command::Texture:
+        inner_->DrawTexture(d);
+        break;
+      case Command::Fill:
+        inner_->FillRect(d.dstX, d.dstY, d.dstW, d.dstH, d.r, d.g, d.b, d.alpha, d.blend);
+        break;
+      case Command::Line:
+        inner_->DrawLine(d.dstX, d.dstY, d.dstW, d.dstH, d.r, d.g, d.b, d.alpha, d.blend);
+        break;
+      case Command::Clear:
+        inner_->Clear(d.r, d.g, d.b);
+        break;
     }
   }
 }

@@ -45,8 +45,8 @@ class PresentFilter : public RenderBackend {
 
   std::unique_ptr<RenderBackend> inner_;
   std::vector<Command> frame_, shown_;
-  size_t forwarded_ = 0;      // draws of this frame already sent on
-  bool mustPresent_ = true;   // nothing has been presented yet
+  size_t forwarded_ = 0;     // draws of this frame already sent on
+  bool mustPresent_ = true;  // nothing has been presented yet
   bool enabled_ = true;
   bool lastSkipped_ = false;
   long presented_ = 0, skipped_ = 0;

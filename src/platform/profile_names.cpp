@@ -29,12 +29,14 @@ bool IsFileNameSafeChar(char32_t c) {
 bool IsValidProfileName(const std::string& name, size_t maxLength) {
   if (name.empty() || name.size() > maxLength) return false;
   if (IsEdgeChar(name.front()) || IsEdgeChar(name.back())) return false;
-  const bool safe = std::all_of(name.begin(), name.end(),
-                                [](char c) { return IsFileNameSafeChar(static_cast<unsigned char>(c)); });
+  const bool safe =
+      std::all_of(name.begin(), name.end(), [](char c) { return IsFileNameSafeChar(static_cast<unsigned char>(c)); });
   return safe && StaysInFolders(name);
 }
 
-std::string ProfileFilePath(const std::string& name) { return Game.ProfilePath + name + std::string(kProfileExtension); }
+std::string ProfileFilePath(const std::string& name) {
+  return Game.ProfilePath + name + std::string(kProfileExtension);
+}
 
 bool ProfileExists(const std::string& name) {
   return IsValidProfileName(name) && FileOrFolderExists(ProfileFilePath(name)) != FileKind::None;

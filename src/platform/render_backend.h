@@ -13,11 +13,11 @@ struct TextureDraw {
   int texture = 0;
   float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
   float dstX = 0, dstY = 0, dstW = 0, dstH = 0;
-  float angle = 0;               // degrees, clockwise
+  float angle = 0;                 // degrees, clockwise
   float centreX = 0, centreY = 0;  // rotation centre relative to the destination's top-left
   bool flipH = false, flipV = false;
   uint8_t r = 255, g = 255, b = 255;
-  float alpha = 1;               // already clamped to 0..1
+  float alpha = 1;  // already clamped to 0..1
   int blend = BLEND_ALPHA;
   bool operator==(const TextureDraw&) const = default;
 };
@@ -30,8 +30,10 @@ class RenderBackend {
   virtual void UpdateTexture(int texture, const Pixmap& pixels) = 0;
   virtual void DestroyTexture(int texture) = 0;
   virtual void DrawTexture(const TextureDraw& d) = 0;
-  virtual void FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend) = 0;
-  virtual void DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend) = 0;
+  virtual void FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
+                        int blend) = 0;
+  virtual void DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
+                        int blend) = 0;
   virtual void Clear(uint8_t r, uint8_t g, uint8_t b) = 0;
   virtual void Present() = 0;
   // The last drawn frame at logical size; false when the back end keeps no pixels.

@@ -144,9 +144,9 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
     // Real time and memory differ from run to run, so they stay out of the dump.
     const TLoadingScreen* loading = Game.LoadingScreen;
     const PresentFilter* filter = ActivePresentFilter();
-    out << "{\"presented\":" << (filter ? filter->Presented() : 0) << ",\"skipped\":" << (filter ? filter->Skipped() : 0)
-        << ",\"loadingMs\":" << (loading ? loading->WorkMs() : 0) << ",\"readyMs\":" << (loading ? loading->ReadyMs() : 0)
-        << ",\"privateKb\":" << PrivateMemoryKb() << "}\n";
+    out << "{\"presented\":" << (filter ? filter->Presented() : 0)
+        << ",\"skipped\":" << (filter ? filter->Skipped() : 0) << ",\"loadingMs\":" << (loading ? loading->WorkMs() : 0)
+        << ",\"readyMs\":" << (loading ? loading->ReadyMs() : 0) << ",\"privateKb\":" << PrivateMemoryKb() << "}\n";
     out.flush();
   } else if (auto found = Commands().find(cmd); found != Commands().end()) {
     return found->second(std::vector<std::string>(w.begin() + 1, w.end()), error);

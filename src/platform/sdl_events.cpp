@@ -25,40 +25,65 @@ int KeyCodeOf(SDL_Keycode key, SDL_Scancode scan) {
   if (key == SDLK_KP_0) return VK_NUMPAD0;
   if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
   switch (key) {
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_RCTRL:
+      return VK_CONTROL;
     case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
-    case SDLK_PAUSE: return VK_PAUSE;
-    case SDLK_CAPSLOCK: return VK_CAPITAL;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_END: return VK_END;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    default: return 0;
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
+    case SDLK_CAPSLOCK:
+      return VK_CAPITAL;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
+    default:
+      return 0;
   }
 }
 
 int Button(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -75,7 +100,9 @@ void TGame::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: ++pendingClose_; break;
+      case SDL_QUIT:
+        ++pendingClose_;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) ++pendingClose_;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetSuspended(1);
@@ -89,8 +116,12 @@ void TGame::PumpEvents() {
       case SDL_RENDER_DEVICE_RESET:
         if (PresentFilter* filter = ActivePresentFilter()) filter->Invalidate();
         break;
-      case SDL_KEYDOWN: Keys.Press(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode), e.key.repeat != 0); break;
-      case SDL_KEYUP: Keys.Release(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode)); break;
+      case SDL_KEYDOWN:
+        Keys.Press(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode), e.key.repeat != 0);
+        break;
+      case SDL_KEYUP:
+        Keys.Release(KeyCodeOf(e.key.keysym.sym, e.key.keysym.scancode));
+        break;
       case SDL_TEXTINPUT: {
         std::string_view text(e.text.text);
         for (size_t i = 0; i < text.size();) Keys.Type(NextCodePoint(text, i));
@@ -103,8 +134,11 @@ void TGame::PumpEvents() {
         Mouse.MoveTo(static_cast<float>(e.button.x - WideScreenOffSetX), static_cast<float>(e.button.y));
         Mouse.Press(Button(e.button.button));
         break;
-      case SDL_MOUSEBUTTONUP: Mouse.Release(Button(e.button.button)); break;
-      default: break;
+      case SDL_MOUSEBUTTONUP:
+        Mouse.Release(Button(e.button.button));
+        break;
+      default:
+        break;
     }
   }
 }

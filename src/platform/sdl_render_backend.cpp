@@ -14,8 +14,9 @@ class SdlRenderBackend : public RenderBackend {
   SdlRenderBackend(SDL_Renderer* renderer, bool vsync) : renderer_(renderer), vsync_(vsync) {
     // Colour = 2 x source x destination, destination alpha kept. Not every renderer can do it;
     // the software one cannot, so it falls back to a plain multiply.
-    doubleBlend_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    doubleBlend_ =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     name_ = info.name ? info.name : "unknown";
@@ -34,7 +35,8 @@ class SdlRenderBackend : public RenderBackend {
     if (!doubleTested_) {
       doubleTested_ = true;
       doubleSupported_ = SDL_SetTextureBlendMode(t, doubleBlend_) == 0;
-      if (!doubleSupported_) PlatformLog("Blend mode 6 is not supported by the " + name_ + " renderer; multiplying instead");
+      if (!doubleSupported_)
+        PlatformLog("Blend mode 6 is not supported by the " + name_ + " renderer; multiplying instead");
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     for (size_t i = 0; i < textures_.size(); ++i)
@@ -63,7 +65,8 @@ class SdlRenderBackend : public RenderBackend {
     SDL_SetTextureColorMod(t, d.r, d.g, d.b);
     SDL_SetTextureAlphaMod(t, static_cast<Uint8>(d.alpha * 255.0f + 0.5f));
     SDL_SetTextureBlendMode(t, Blend(d.blend));
-    SDL_Rect src{static_cast<int>(d.srcX), static_cast<int>(d.srcY), static_cast<int>(d.srcW), static_cast<int>(d.srcH)};
+    SDL_Rect src{static_cast<int>(d.srcX), static_cast<int>(d.srcY), static_cast<int>(d.srcW),
+                 static_cast<int>(d.srcH)};
     SDL_FRect dst{d.dstX, d.dstY, d.dstW, d.dstH};
     SDL_FPoint centre{d.centreX, d.centreY};
     int flip = (d.flipH ? SDL_FLIP_HORIZONTAL : 0) | (d.flipV ? SDL_FLIP_VERTICAL : 0);
@@ -116,11 +119,16 @@ class SdlRenderBackend : public RenderBackend {
   }
   SDL_BlendMode Blend(int mode) const {
     switch (mode) {
-      case BLEND_SOLID: return SDL_BLENDMODE_NONE;
-      case BLEND_LIGHT: return SDL_BLENDMODE_ADD;
-      case BLEND_SHADE: return SDL_BLENDMODE_MOD;
-      case BLEND_DOUBLE: return doubleSupported_ ? doubleBlend_ : SDL_BLENDMODE_MOD;
-      default: return SDL_BLENDMODE_BLEND;
+      case BLEND_SOLID:
+        return SDL_BLENDMODE_NONE;
+      case BLEND_LIGHT:
+        return SDL_BLENDMODE_ADD;
+      case BLEND_SHADE:
+        return SDL_BLENDMODE_MOD;
+      case BLEND_DOUBLE:
+        return doubleSupported_ ? doubleBlend_ : SDL_BLENDMODE_MOD;
+      default:
+        return SDL_BLENDMODE_BLEND;
     }
   }
   void SetDrawColour(uint8_t r, uint8_t g, uint8_t b, float a, int blend) {

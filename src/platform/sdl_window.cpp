@@ -16,10 +16,14 @@ SDL_Renderer* renderer = nullptr;
 
 const char* DriverName(int driver) {
   switch (driver) {
-    case 1: return "opengl";
-    case 2: return "opengles2";
-    case 3: return "software";
-    default: return nullptr;
+    case 1:
+      return "opengl";
+    case 2:
+      return "opengles2";
+    case 3:
+      return "software";
+    default:
+      return nullptr;
   }
 }
 
@@ -83,7 +87,8 @@ std::unique_ptr<RenderBackend> OpenWindow(const VideoMode& mode, const std::stri
     Uint32 rflags = (tries[i] && std::string(tries[i]) == "software") ? SDL_RENDERER_SOFTWARE : 0;
     if (mode.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer = SDL_CreateRenderer(window, -1, rflags);
-    if (!renderer) PlatformLog(std::string("Renderer ") + (tries[i] ? tries[i] : "default") + " failed: " + SDL_GetError());
+    if (!renderer)
+      PlatformLog(std::string("Renderer ") + (tries[i] ? tries[i] : "default") + " failed: " + SDL_GetError());
   }
   if (!renderer) {
     error = SDL_GetError();

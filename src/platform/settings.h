@@ -11,7 +11,7 @@ class TSettings {
   int FullScreen = 0;
   int WideScreen = -1;  // -1 uses the screen-shape detection
   int AspectRatioMode = 1;
-  int Driver = 1;       // 0 SDL's choice, 1 opengl, 2 opengles2, 3 software
+  int Driver = 1;  // 0 SDL's choice, 1 opengl, 2 opengles2, 3 software
   int VSync = 1;
   int SoundVolume = 80;
   int MusicVolume = 60;
@@ -31,7 +31,7 @@ class TSettings {
 
  private:
   std::vector<std::pair<std::string, std::string>> extra_;  // keys this class does not model, in file order
-  std::unordered_map<std::string, size_t> extraIndex_;       // lower-cased key -> place in extra_
+  std::unordered_map<std::string, size_t> extraIndex_;      // lower-cased key -> place in extra_
   void Apply(const std::string& key, const std::string& value);
 };
 

@@ -16,9 +16,12 @@ float TSlide::PhaseLength(int phase) const {
 
 const TTransitionEffect* TSlide::CurrentEffect() const {
   switch (CurrentPhase) {
-    case kIn: return InEffect.get();
-    case kHold: return HoldEffect.get();
-    default: return OutEffect.get();
+    case kIn:
+      return InEffect.get();
+    case kHold:
+      return HoldEffect.get();
+    default:
+      return OutEffect.get();
   }
 }
 

@@ -41,9 +41,8 @@ float TSlider::KnobX() const { return Left() + (Right() - Left()) * value_ / 100
 
 int TSlider::Manage() {
   float px = Game.Mouse.GetX(), py = Game.Mouse.GetY();
-  if (Game.Mouse.MouseHit(1) &&
-      (Inside(*Knob, KnobX(), KnobY, static_cast<float>(BorderY), px, py) ||
-       Inside(*Bar, x, y, static_cast<float>(BorderY), px, py)))
+  if (Game.Mouse.MouseHit(1) && (Inside(*Knob, KnobX(), KnobY, static_cast<float>(BorderY), px, py) ||
+                                 Inside(*Bar, x, y, static_cast<float>(BorderY), px, py)))
     Dragging = 1;
   if (!Game.Mouse.MouseDown(1)) Dragging = 0;
   if (!Dragging) return 0;

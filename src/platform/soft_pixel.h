@@ -136,11 +136,21 @@ struct BlendDouble {  // 2 * src * dst, clamped
 template <class F>
 void WithBlend(int mode, F&& f) {
   switch (mode) {
-    case BLEND_SOLID: f(BlendCopy{}); break;
-    case BLEND_LIGHT: f(BlendAdd{}); break;
-    case BLEND_SHADE: f(BlendMultiply{}); break;
-    case BLEND_DOUBLE: f(BlendDouble{}); break;
-    default: f(BlendOver{}); break;
+    case BLEND_SOLID:
+      f(BlendCopy{});
+      break;
+    case BLEND_LIGHT:
+      f(BlendAdd{});
+      break;
+    case BLEND_SHADE:
+      f(BlendMultiply{});
+      break;
+    case BLEND_DOUBLE:
+      f(BlendDouble{});
+      break;
+    default:
+      f(BlendOver{});
+      break;
   }
 }
 

@@ -32,9 +32,9 @@ class SoftRasterPool {
   std::condition_variable wake_, done_;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  int next_ = 0;      // the next task to hand out
+  int next_ = 0;                  // the next task to hand out
   std::atomic<int> finished_{0};  // tasks of this run done; written under the lock
-  uint64_t run_ = 0;  // counts runs, so a thread sees each one once
+  uint64_t run_ = 0;              // counts runs, so a thread sees each one once
   bool stopping_ = false;
 };
 

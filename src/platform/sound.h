@@ -40,7 +40,7 @@ class TChannel {
   ~TChannel();
   void Stop();
   void Pause();
-  void Resume();  // a cued channel waits for ResumeChannel, so focus hooks cannot start it early
+  void Resume();          // a cued channel waits for ResumeChannel, so focus hooks cannot start it early
   int IsPlaying() const;  // 1 while playing: not paused, not finished
   int IsPaused() const;
   void SetVolume(float v);  // 0..1, multiplied by nothing else
@@ -79,7 +79,7 @@ class TChannel {
   uint64_t startedAtMs_ = 0;
   uint64_t pausedAtMs_ = 0;
   uint64_t pausedForMs_ = 0;
-  bool playing_ = false;   // started and not stopped
+  bool playing_ = false;  // started and not stopped
   bool paused_ = false;
   bool started_ = false;   // false while cued
   bool streamed_ = false;  // music: the stream, not the source state, says when it ends
@@ -140,8 +140,8 @@ class TAudio {
   void MusicStop();
   ChannelPtr MusicChannel() const;  // null when no music is loaded
   std::string MusicFile() const;
-  void MusicSetVolume(int value);   // clamps 0..100 and applies at once
-  void SoundSetVolume(int value);   // clamps 0..100, applies to playing array channels too
+  void MusicSetVolume(int value);  // clamps 0..100 and applies at once
+  void SoundSetVolume(int value);  // clamps 0..100, applies to playing array channels too
 
   // Once per logic tick: refills the music stream, runs the music fade-in and notes the end
   // of a track that does not loop. `deltaMs` is the tick's length in ms.

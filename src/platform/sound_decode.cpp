@@ -19,9 +19,7 @@ uint16_t Le16(const std::string& b, size_t at) {
   return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-uint32_t Le32(const std::string& b, size_t at) {
-  return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16;
-}
+uint32_t Le32(const std::string& b, size_t at) { return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16; }
 
 bool HasTag(const std::string& b, size_t at, const char* tag) {
   return b.size() >= at + 4 && std::memcmp(b.data() + at, tag, 4) == 0;
@@ -52,8 +50,8 @@ SoundPtr DecodeWav(const std::string& b) {
     at = body + length + (length & 1);  // chunks are padded to an even size
   }
   const uint16_t kPcm = 1;
-  if (!haveFormat || !haveData || format != kPcm || (channels != 1 && channels != 2) ||
-      (bits != 8 && bits != 16) || blockAlign != channels * bits / 8 || rate == 0 || rate > INT32_MAX)
+  if (!haveFormat || !haveData || format != kPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+      blockAlign != channels * bits / 8 || rate == 0 || rate > INT32_MAX)
     return nullptr;
 
   auto sound = std::make_shared<TSound>();
@@ -85,8 +83,9 @@ size_t MemoryRead(void* into, size_t size, size_t count, void* source) {
 
 int MemorySeek(void* source, ogg_int64_t offset, int whence) {
   auto* r = static_cast<MemoryReader*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->at)
-                                                                 : static_cast<ogg_int64_t>(r->bytes->size());
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->at)
+                                          : static_cast<ogg_int64_t>(r->bytes->size());
   ogg_int64_t to = base + offset;
   if (to < 0 || to > static_cast<ogg_int64_t>(r->bytes->size())) return -1;
   r->at = static_cast<size_t>(to);
@@ -98,8 +97,7 @@ long MemoryTell(void* source) { return static_cast<long>(static_cast<MemoryReade
 SoundPtr DecodeOgg(const std::string& b) {
   MemoryReader reader{&b};
   OggVorbis_File file;
-  if (ov_open_callbacks(&reader, &file, nullptr, 0, {MemoryRead, MemorySeek, nullptr, MemoryTell}) != 0)
-    return nullptr;
+  if (ov_open_callbacks(&reader, &file, nullptr, 0, {MemoryRead, MemorySeek, nullptr, MemoryTell}) != 0) return nullptr;
   auto sound = std::make_shared<TSound>();
   const vorbis_info* info = ov_info(&file, -1);
   sound->channels = info->channels;

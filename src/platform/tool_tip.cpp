@@ -39,7 +39,8 @@ void TToolTip::SetLineGap(int gap) {
 void TToolTip::Collide(int touched) {
   if (touched) {
     CollideCounter += kTickMs * Delta;
-    if (CollideCounter >= CollideCounterMax) FadeLevel = Fade ? std::min(MaxFade, FadeLevel + FadeInSpeed * Delta) : MaxFade;
+    if (CollideCounter >= CollideCounterMax)
+      FadeLevel = Fade ? std::min(MaxFade, FadeLevel + FadeInSpeed * Delta) : MaxFade;
   } else {
     CollideCounter = 0;
     FadeLevel = Fade ? std::max(0.0f, FadeLevel - FadeOutSpeed * Delta) : 0.0f;

@@ -29,7 +29,7 @@ class TToolTip {
   void SetLineGap(int gap);
 
   float CollideCounter = 0, CollideCounterMax = 0;  // ms
-  float Gap = 0;  // between the pointer and the tip
+  float Gap = 0;                                    // between the pointer and the tip
   float OffsetX = 0;
   float MaxFade = 0.9f, MaxTextFade = 1.0f;
   float FadeInSpeed = 0.02f, FadeOutSpeed = 0.02f;  // per tick

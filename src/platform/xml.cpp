@@ -68,7 +68,8 @@ bool TxmlNode::hasAttribute(const std::string& name) const {
 std::vector<std::string> TxmlNode::getAttributeNames() const {
   std::vector<std::string> names;
   if (!node_) return names;
-  for (xmlAttr* a = AsNode(node_)->properties; a; a = a->next) names.emplace_back(reinterpret_cast<const char*>(a->name));
+  for (xmlAttr* a = AsNode(node_)->properties; a; a = a->next)
+    names.emplace_back(reinterpret_cast<const char*>(a->name));
   return names;
 }
 
@@ -134,8 +135,8 @@ bool TxmlDoc::Parse(const std::string& bytes, const std::string& name) {
     doc = nullptr;
   }
   if (!doc) {
-    const std::string where = (name.empty() ? "" : name + ":") + "line " +
-                              std::to_string(failure ? failure->line : 0) + ": ";
+    const std::string where =
+        (name.empty() ? "" : name + ":") + "line " + std::to_string(failure ? failure->line : 0) + ": ";
     error_ = where + (failure && failure->message ? Trim(failure->message) : "not a well-formed document");
   }
   xmlFreeParserCtxt(context);

@@ -104,8 +104,8 @@ class TCard : public TSprite {
   int lastCard = 0;  // no other card of the pile touches it
   int fromWildCard = 0;
   int scoredPoints = 0;  // what its play added to the round score; an undo takes it back
-  int itemCard = 0;  // 1 fall off the bottom after landing, 2 rise off the top, 100 leaving
-  int shake = 0;     // phase 1..6
+  int itemCard = 0;      // 1 fall off the bottom after landing, 2 rise off the top, 100 leaving
+  int shake = 0;         // phase 1..6
   float shakeTimer = 0;
   float oShakeTimer = 12;
   float shakeSpeed = 0.7f;

@@ -112,9 +112,8 @@ void TCardBlocker::LandingBurst() {
   for (int i = 0; i < kLandingPieces; ++i) {
     const float px = x - static_cast<float>(w2) + inset + RandomFloat(0, w - 2 * inset);
     const float py = y - static_cast<float>(h2) + inset + RandomFloat(0, h - 2 * inset);
-    Particles.AddNew(px, py, ImageBank.Find("blocker4_particle"), RandomFloat(-1.5, 1.5),
-                     RandomFloat(-3, -1), 0.04f, 1500, 0, 1,
-                     RandomFloat(-1, 1), RandomFloat(0.25, 1), 0);
+    Particles.AddNew(px, py, ImageBank.Find("blocker4_particle"), RandomFloat(-1.5, 1.5), RandomFloat(-3, -1), 0.04f,
+                     1500, 0, 1, RandomFloat(-1, 1), RandomFloat(0.25, 1), 0);
   }
 }
 
@@ -127,19 +126,20 @@ void TCardBlocker::RemovalBurst() {
     p->Color = TColor(RandomInt(100, 255), RandomInt(100, 255), RandomInt(100, 255));
   }
   // The item that took the blocker off: a spin and a fade, or a single falling piece.
-  const char* spun = kind == BLOCKER1 ? "mouseUnblocker1" : kind == BLOCKER2 ? "mouseUnblocker2"
-                                                          : kind == BLOCKER4 ? "mouseUnblocker4" : nullptr;
+  const char* spun = kind == BLOCKER1   ? "mouseUnblocker1"
+                     : kind == BLOCKER2 ? "mouseUnblocker2"
+                     : kind == BLOCKER4 ? "mouseUnblocker4"
+                                        : nullptr;
   if (!spun) {
     Particles.AddNew(cx, cy, ImageBank.Find(kind == BLOCKER3 ? "mouseUnblocker3" : "unblocker5_particle"),
-                     RandomFloat(-1, 1), RandomFloat(-2, -1), 0.02f, 3500,
-                     0, 1, 1, 1, 0);
+                     RandomFloat(-1, 1), RandomFloat(-2, -1), 0.02f, 3500, 0, 1, 1, 1, 0);
     return;
   }
   const float spin = kind == BLOCKER4 ? -3.0f : 3.0f;
   for (int copy = 0; copy <= kGhosts; ++copy) {
     const bool ghost = copy > 0;
-    ParticlePtr p = Particles.AddNew(cx, cy, ImageBank.Find(spun), 0, 0, 0, 0, ghost ? 1 : 0, 1, spin, 1, 0, 0,
-                                     ghost ? 1 : 0);
+    ParticlePtr p =
+        Particles.AddNew(cx, cy, ImageBank.Find(spun), 0, 0, 0, 0, ghost ? 1 : 0, 1, spin, 1, 0, 0, ghost ? 1 : 0);
     if (ghost) {
       p->maxAlpha = p->Alpha = 0.15f;
       p->SetDelay(6.0f * static_cast<float>(copy));

@@ -16,8 +16,7 @@ class TCardBlocker : public TSprite {
 
   // A sprite of that kind heading for (x, y) on the card from above the screen, turned to the
   // card's rotation when it rests.
-  static std::shared_ptr<TCardBlocker> CreateSpecial(const ImagePtr& image, float x, float y, int kind,
-                                                     float rotation);
+  static std::shared_ptr<TCardBlocker> CreateSpecial(const ImagePtr& image, float x, float y, int kind, float rotation);
   virtual ~TCardBlocker() = default;
   // One tick: the entry effects once the table's intro lets them start, then resting, or the
   // fade of a removal ending parked below the screen.

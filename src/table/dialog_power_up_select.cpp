@@ -78,10 +78,9 @@ void TDialogPowerUpSelect::CreateSlots() {
     slot->buttonToolTip->SetCollideCounterMax(kTipDelay);
     slot->chargeAmount = Data().storeItemChargeAmount[static_cast<size_t>(item)];
     const float h = static_cast<float>(slot->grayImage->h);
-    slot->characterAmount =
-        slot->characterMaxAmount > 0
-            ? h - h * static_cast<float>(slot->chargeAmount) / static_cast<float>(slot->characterMaxAmount)
-            : h;
+    slot->characterAmount = slot->characterMaxAmount > 0 ? h - h * static_cast<float>(slot->chargeAmount) /
+                                                                   static_cast<float>(slot->characterMaxAmount)
+                                                         : h;
     slot->notBought = Data().storeItem[static_cast<size_t>(item)] == 0 ? 1 : 0;
     powerUpList.Add(slot);
     ++k;
@@ -139,9 +138,9 @@ void TDialogPowerUpSelect::ManageSlots() {
   for (const SlotPtr& slot : powerUpList) {
     TSlot& s = *slot;
     const bool under =
-        !s.notBought &&
-        RectsOverlap(mx, my, 1, 1, s.x - static_cast<float>(s.w2 - 1) * s.ScaleX, s.y - static_cast<float>(s.h2) * s.ScaleY,
-                     static_cast<float>(s.w - 1) * s.ScaleX, static_cast<float>(s.h) * s.ScaleY);
+        !s.notBought && RectsOverlap(mx, my, 1, 1, s.x - static_cast<float>(s.w2 - 1) * s.ScaleX,
+                                     s.y - static_cast<float>(s.h2) * s.ScaleY, static_cast<float>(s.w - 1) * s.ScaleX,
+                                     static_cast<float>(s.h) * s.ScaleY);
     if (under) {
       s.SetScaleXY(kHoverScale, kHoverScale);
       if (Game.Mouse.MouseHit(1)) {
@@ -238,8 +237,8 @@ void TDialogPowerUpSelect::Kill() {
 }
 
 DialogPtr ShowPowerUpSelectDialog() {
-  auto dialog = TDialogPowerUpSelect::Create(Text.Find("SELECT_ITEMS"), LoadDialogBackground("gui\\dialogRoundSelect.png"),
-                                             350, 0, 0, 1);
+  auto dialog = TDialogPowerUpSelect::Create(Text.Find("SELECT_ITEMS"),
+                                             LoadDialogBackground("gui\\dialogRoundSelect.png"), 350, 0, 0, 1);
   dialog->Border = 39;
   dialog->DrawHighlight = 0;
   dialog->SetupCaption(nullptr, kWhite, TShadow(1, 1, 0.6f));

@@ -9,8 +9,8 @@
 #include "platform/random.h"
 #include "table/card_blocker.h"
 #include "table/game_screen.h"
-#include "table/table_sound.h"
 #include "table/level.h"
+#include "table/table_sound.h"
 
 namespace {
 constexpr float kMissShake = 0.2f;
@@ -58,10 +58,11 @@ const Item* FindItem(int code) {
 
 // The flags an unblocker card is read in; the last one set wins.
 int ItemOf(const TCard& card) {
-  const std::pair<int TCard::*, int> order[] = {
-      {&TCard::unblocker3, TGameScreen::MOUSE_UNBLOCKER3}, {&TCard::unblocker1, TGameScreen::MOUSE_UNBLOCKER1},
-      {&TCard::unblocker4, TGameScreen::MOUSE_UNBLOCKER4}, {&TCard::unblocker2, TGameScreen::MOUSE_UNBLOCKER2},
-      {&TCard::unblocker5, TGameScreen::MOUSE_UNBLOCKER5}};
+  const std::pair<int TCard::*, int> order[] = {{&TCard::unblocker3, TGameScreen::MOUSE_UNBLOCKER3},
+                                                {&TCard::unblocker1, TGameScreen::MOUSE_UNBLOCKER1},
+                                                {&TCard::unblocker4, TGameScreen::MOUSE_UNBLOCKER4},
+                                                {&TCard::unblocker2, TGameScreen::MOUSE_UNBLOCKER2},
+                                                {&TCard::unblocker5, TGameScreen::MOUSE_UNBLOCKER5}};
   int code = 0;
   for (const auto& [flag, item] : order)
     if (card.*flag) code = item;
@@ -75,9 +76,8 @@ void SparkleCover(const TCard& card) {
     for (int dx = 10; dx <= card.w - 10; dx += 10) {
       if (!(static_cast<float>(RandomInt(0, 20)) < 10 * Delta)) continue;
       Particles.AddNew(left + static_cast<float>(dx), top + static_cast<float>(dy),
-                       ImageBank.Find(RandomInt(0, 1) ? "particle1" : "particle2"), 0, 0, 0,
-                       RandomFloat(350, 750), 1, 1, 1,
-                       RandomFloat(0.5, 0.75), 0, 0, 1);
+                       ImageBank.Find(RandomInt(0, 1) ? "particle1" : "particle2"), 0, 0, 0, RandomFloat(350, 750), 1,
+                       1, 1, RandomFloat(0.5, 0.75), 0, 0, 1);
     }
 }
 float Between(double a, double b) { return RandomFloat(a, b); }
@@ -102,9 +102,9 @@ void RemovalPieces(const TCard& card, int item) {
       const ImagePtr image = ImageBank.Find("blocker1");
       image->SetHandle(image->handleX, static_cast<float>(image->h));
       const float half = static_cast<float>(card.h2);
-      ParticlePtr p = Piece(card.x - half * static_cast<float>(SinDeg(card.Rotation)),
-                            card.y + half * static_cast<float>(CosDeg(card.Rotation)), "blocker1", 0, 0,
-                            Between(1, 1.5), 1);
+      ParticlePtr p =
+          Piece(card.x - half * static_cast<float>(SinDeg(card.Rotation)),
+                card.y + half * static_cast<float>(CosDeg(card.Rotation)), "blocker1", 0, 0, Between(1, 1.5), 1);
       p->Rotation = card.Rotation;
       p->AddPhase(250, 0, 0, 1.2f, 0, 0, 250, 0);
       p->AddPhase(500, 0, 1, 1.2f, 0, 0, 0, 500);
@@ -112,7 +112,8 @@ void RemovalPieces(const TCard& card, int item) {
       break;
     }
     case TGameScreen::MOUSE_UNBLOCKER2:
-      for (int i = 0; i < 16; ++i) Piece(px, py, "blocker2_particle", Between(-1, 1), Between(-2, -1), Between(-2, 2), 1);
+      for (int i = 0; i < 16; ++i)
+        Piece(px, py, "blocker2_particle", Between(-1, 1), Between(-2, -1), Between(-2, 2), 1);
       break;
     case TGameScreen::MOUSE_UNBLOCKER3:
       Piece(px, py, "blocker3_particle", 0, Between(-2, -1), 0, 1);

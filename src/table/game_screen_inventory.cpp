@@ -7,9 +7,9 @@
 
 #include "core/debug_log.h"
 #include "core/game_text.h"
-#include "platform/strings.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
+#include "platform/strings.h"
 #include "table/game_screen.h"
 #include "table/inventory.h"
 

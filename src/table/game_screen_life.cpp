@@ -1,8 +1,8 @@
 // The screen's life around a deal: its start and re-entry, the intro before play, the player
 // taken from the profile, and the tear-down when the table is left.
 #include "core/debug_log.h"
-#include "core/program_globals.h"
 #include "core/objective_dialog.h"
+#include "core/program_globals.h"
 #include "core/tutorial_dialog.h"
 #include "platform/game.h"
 #include "table/game_screen.h"

@@ -5,8 +5,8 @@
 #include "core/debug_log.h"
 #include "core/layout.h"
 #include "core/magic_sound.h"
-#include "core/program_globals.h"
 #include "core/menu_xml.h"
+#include "core/program_globals.h"
 #include "core/resources.h"
 #include "core/tester_names.h"
 #include "platform/errors.h"
@@ -15,10 +15,10 @@
 #include "platform/loading_screen.h"
 #include "platform/menu.h"
 #include "platform/random.h"
+#include "platform/screen_registry.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
-#include "platform/screen_registry.h"
 #include "table/game_screen.h"
 #include "table/level.h"
 
@@ -274,9 +274,7 @@ int TGameScreen::LoadSounds() {
 
 SoundPtr TGameScreen::GetMagicSound() { return MagicSound(); }
 
-TInGameMenu& TGameScreen::InGameMenu() const {
-  return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu"));
-}
+TInGameMenu& TGameScreen::InGameMenu() const { return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu")); }
 
 int TGameScreen::LoadInGameMenu() {
   Menu = LoadMenuXML("inGameMenu.xml");
@@ -311,8 +309,8 @@ int TGameScreen::SetupStory() {
     const int round = std::min(save.round, 10);
     DebugLog("Creating TStoryDialog = " + std::to_string(save.round));
     if (!CreateStoryDialog(storyIndex, round)) {
-      DebugLog("No story for level and round = storyIndex =" + std::to_string(storyIndex) + " r=" +
-               std::to_string(round));
+      DebugLog("No story for level and round = storyIndex =" + std::to_string(storyIndex) +
+               " r=" + std::to_string(round));
       storyDialog = nullptr;
       showStoryAtStart = showStoryAtEnd = 0;
     }

@@ -3,4 +3,3 @@
 #include "table/game_screen.h"
 
 // The mini-games.
-

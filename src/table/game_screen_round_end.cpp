@@ -19,8 +19,7 @@ int TGameScreen::LevelCheck() {
     FillBarAndTakeHats();
     EndClearedRound();
   }
-  if (level->gameCardPile->cards.Count() == 0 && Player.canClick && TLevel::CardsMoving(*level) == 0)
-    EndClearedRound();
+  if (level->gameCardPile->cards.Count() == 0 && Player.canClick && TLevel::CardsMoving(*level) == 0) EndClearedRound();
   if (tester && Game.ConsumeKeyHit('1')) FillBarAndTakeHats();
   NextLevelManage();
   return 1;

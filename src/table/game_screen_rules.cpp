@@ -7,8 +7,8 @@
 
 namespace {
 constexpr int kAce = 1, kKing = 13, kHard = 3;
-constexpr const char* kMiniGameSuits[] = {"MG_SNOWMAN", "MG_MATCH3", "MG_MATCHEM", "MG_FINDPUDDING", "MG_PUZZLE",
-                                          "MG_CHOC"};
+constexpr const char* kMiniGameSuits[] = {"MG_SNOWMAN",     "MG_MATCH3", "MG_MATCHEM",
+                                          "MG_FINDPUDDING", "MG_PUZZLE", "MG_CHOC"};
 }  // namespace
 
 int TGameScreen::ValidCard(const CardPtr& card, const CardPtr& top) {

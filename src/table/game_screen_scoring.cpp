@@ -14,8 +14,8 @@
 #include "platform/label.h"
 #include "platform/random.h"
 #include "table/game_screen.h"
-#include "table/table_sound.h"
 #include "table/level.h"
+#include "table/table_sound.h"
 
 namespace {
 constexpr int kNormal = 2;
@@ -46,8 +46,8 @@ void TGameScreen::ScorePlay(const CardPtr& card, const CardPtr& top) {
     ParticlePtr p = Particles.AddNew(card->x, card->y, suitBonusImg, 0, -2, 0.024f, 600, 0, 0, 0, 1, 0);
     p->SetFade(100, 550, 300);
   }
-  Player.roundScore = static_cast<int>(static_cast<float>(Player.roundScore) +
-                                       static_cast<float>(cardPoints) * multiplier);
+  Player.roundScore =
+      static_cast<int>(static_cast<float>(Player.roundScore) + static_cast<float>(cardPoints) * multiplier);
   CreateCardScoreParticles(card->x, card->y + static_cast<float>(card->h) / 2, cardPoints, 0);
 }
 
@@ -64,8 +64,8 @@ void TGameScreen::CountRun() {
   if (run >= comboAmount) {
     const CardPtr deckTop = level->deck->cards.Last();
     const float deckTopEdge = level->deck->y - (deckTop ? static_cast<float>(deckTop->h2) : 0.0f);
-    ParticlePtr p = Particles.AddNew(ScreenWidth / 2, deckTopEdge, ImageBank.Find("emptyimage"), 0, -0.4f, 0, 1000,
-                                     0, 0, 0, 1, 0, 0, 0, 0, Text.Find("COMBO") + " " + std::to_string(comboRunTotal));
+    ParticlePtr p = Particles.AddNew(ScreenWidth / 2, deckTopEdge, ImageBank.Find("emptyimage"), 0, -0.4f, 0, 1000, 0,
+                                     0, 0, 1, 0, 0, 0, 0, Text.Find("COMBO") + " " + std::to_string(comboRunTotal));
     p->TextColor = TColor(255, 255, 0);
     p->Font = XLargeButtonFont.get();
     CalcBonus();
@@ -74,8 +74,8 @@ void TGameScreen::CountRun() {
   for (int n = 1; n <= kPraises; ++n) {
     if (run != n * comboAmount) continue;
     Play(comboSnd);
-    ParticlePtr p = Particles.AddNew(ScreenWidth / 2, ScreenHeight / 2, praises[n - 1], 0, -0.1f, 0, 0, 0, 0, 0,
-                                     0.25f, 0.003f);
+    ParticlePtr p =
+        Particles.AddNew(ScreenWidth / 2, ScreenHeight / 2, praises[n - 1], 0, -0.1f, 0, 0, 0, 0, 0, 0.25f, 0.003f);
     p->AddPhase(1100, 0, -0.1f, 0, 0.004f, 100, 800, 2500);
     p->AddPhase(1100, 0, -0.1f, 0, 0.004f, 0, 0, 500);
     p->StartPhases();
@@ -206,8 +206,8 @@ int TGameScreen::CreateStarBarParticle(float x, float y) {
 
 int TGameScreen::CreateCardScoreParticles(float x, float y, int points, int addToScore) {
   if (miniGameMode != 0) return 0;
-  ParticlePtr p = Particles.AddNew(x, y, ImageBank.Find("particle" + std::to_string(points)), 0, -0.75f, 0, 700, 0,
-                                   0, 0, 1, 0);
+  ParticlePtr p =
+      Particles.AddNew(x, y, ImageBank.Find("particle" + std::to_string(points)), 0, -0.75f, 0, 700, 0, 0, 0, 1, 0);
   p->TextColor = TColor(255, 0, 0);
   p->Font = XXLargeButtonFont.get();
   p->SetFade(50, 350, 250);

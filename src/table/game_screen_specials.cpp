@@ -24,7 +24,7 @@ struct MiniGameCard {
 };
 // Row r - 1 of the mini-game draw.
 constexpr MiniGameCard kMiniGameCards[kMiniGames] = {
-    {"MG_FINDPUDDING", "card_minigame1"}, {"MG_MATCH3", "card_minigame2"}, {"MG_MATCHEM", "card_minigame3"},
+    {"MG_FINDPUDDING", "card_minigame1"}, {"MG_MATCH3", "card_minigame2"},  {"MG_MATCHEM", "card_minigame3"},
     {"MG_PUZZLE", "card_minigame4"},      {"MG_SNOWMAN", "card_minigame5"}, {"MG_CHOC", "card_minigame6"}};
 
 int MoneyThreshold(int gameMode) { return gameMode == kNormal ? 30 : gameMode == kHard ? 25 : 35; }
@@ -154,7 +154,8 @@ int TGameScreen::AddCardsToDeck(int count, int, int) {
     FaceDown(*card);
     card->SetPos(deck.x, deck.y);
     // They fly in from off one side of the screen, spinning once.
-    card->ox = RandRange(0, 100) < 50 ? static_cast<float>(ScreenWidth + count * 100) : static_cast<float>(count * -100);
+    card->ox =
+        RandRange(0, 100) < 50 ? static_cast<float>(ScreenWidth + count * 100) : static_cast<float>(count * -100);
     card->oy = RandomFloat(0, ScreenHeight);
     Player.canClick = 0;
     card->moving = 1;

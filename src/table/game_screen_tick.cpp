@@ -140,9 +140,8 @@ int TGameScreen::ShowTutorial(int number, const std::string& text, const std::st
 int TGameScreen::ShowHintArrow() const {
   const TSaveData& save = Player.SaveData;
   const int stars = save.roundNoOfStars[static_cast<size_t>(TSaveData::RoundIndex(Player.Level, save.round))];
-  return noOfRestaurantsBought == 1 && save.round == 1 && miniGameMode == 0 && !OutroAnimRunning() && stars <= 0
-             ? 1
-             : 0;
+  return noOfRestaurantsBought == 1 && save.round == 1 && miniGameMode == 0 && !OutroAnimRunning() && stars <= 0 ? 1
+                                                                                                                 : 0;
 }
 
 void TGameScreen::MoveHintArrow() {

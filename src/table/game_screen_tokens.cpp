@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/debug_log.h"
-#include "core/program_globals.h"
 #include "core/particle_image.h"
+#include "core/program_globals.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/maths.h"
@@ -29,9 +29,9 @@ constexpr int kSparkles = 51;
 
 bool Hovered(const TWildCard& token) {
   const float mx = Game.Mouse.GetX(), my = Game.Mouse.GetY();
-  return my <= ScreenHeight && RectsOverlap(mx, my, 1, 1, token.x - static_cast<float>(token.w2),
-                                            token.y - static_cast<float>(token.h2), static_cast<float>(token.w),
-                                            static_cast<float>(token.h));
+  return my <= ScreenHeight &&
+         RectsOverlap(mx, my, 1, 1, token.x - static_cast<float>(token.w2), token.y - static_cast<float>(token.h2),
+                      static_cast<float>(token.w), static_cast<float>(token.h));
 }
 
 }  // namespace

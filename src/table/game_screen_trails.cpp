@@ -15,8 +15,7 @@ void AddCardSparkle(TParticleList& list, float x, float y, const ImagePtr& image
   const float w = image ? static_cast<float>(image->w) : 0, h = image ? static_cast<float>(image->h) : 0;
   const float px = x - w / 2 + RandomFloat(0, w);
   const float py = y - h / 2 + RandomFloat(0, h);
-  list.AddNew(px, py, RandomParticleImage(), 0, 0, 0, 600, 1, 1, RandomFloat(-1, 1),
-              RandomFloat(0.3, 0.75), 0);
+  list.AddNew(px, py, RandomParticleImage(), 0, 0, 0, 600, 1, 1, RandomFloat(-1, 1), RandomFloat(0.3, 0.75), 0);
 }
 }  // namespace
 
@@ -39,8 +38,8 @@ void TGameScreen::SparkleTrail(TParticleList& list) {
     if (coinParticleCounter > 0) continue;
     coinParticleCounter += kTrailSpacing;
     const ParticlePtr sparkle =
-        list.AddNew(p->x + RandomFloat(-15, 15), p->y + RandomFloat(-15, 15),
-                    RandomParticleImage(), 0, 0, 0, 500, 1, 1, 1, RandomFloat(0.5, 0.75), 0, 0, 1);
+        list.AddNew(p->x + RandomFloat(-15, 15), p->y + RandomFloat(-15, 15), RandomParticleImage(), 0, 0, 0, 500, 1, 1,
+                    1, RandomFloat(0.5, 0.75), 0, 0, 1);
     sparkle->Data1 = kSparkle;
   }
 }

@@ -7,9 +7,9 @@
 #include "platform/random.h"
 #include "table/game_card_pile.h"
 #include "table/game_screen.h"
-#include "table/table_sound.h"
 #include "table/holder.h"
 #include "table/level.h"
+#include "table/table_sound.h"
 
 namespace {
 constexpr int kExitsBottom = 1, kExitsTop = 2, kLeaving = 100;
@@ -42,8 +42,8 @@ void SetRandomPitch(const SoundPtr& sound) {
 // The picture that names a special card found on the discard pile, and its tutorial.
 void Announce(const ImagePtr& picture, int tutorial) {
   Play(GameScreen.cardFoundSnd);
-  ParticlePtr p = TParticle::CreateSpecial(ScreenWidth / 2, ScreenHeight / 4, picture, 0, 0.2f, 0, 0, 0, 0, 0,
-                                           0.5f, 0.002f);
+  ParticlePtr p =
+      TParticle::CreateSpecial(ScreenWidth / 2, ScreenHeight / 4, picture, 0, 0.2f, 0, 0, 0, 0, 0, 0.5f, 0.002f);
   p->SetFade(250, 1000, 1000);
   Particles.Add(p);
   GameScreen.ShowTutorial(tutorial, "", "");
@@ -55,8 +55,8 @@ void BurstCoins(const TCard& card) {
     const float dy = RandomFloat(-3, -2);
     const float scale = RandomFloat(0.5, 0.7);
     ParticlePtr p = GameScreen.SpecialcardParticles.AddNew(
-        static_cast<float>(static_cast<int>(card.x)), static_cast<float>(static_cast<int>(card.y)),
-        GameScreen.coinImg, dx, dy, 0.03f, 0, 0, 1, 1, scale, 0, 4000);
+        static_cast<float>(static_cast<int>(card.x)), static_cast<float>(static_cast<int>(card.y)), GameScreen.coinImg,
+        dx, dy, 0.03f, 0, 0, 1, 1, scale, 0, 4000);
     p->Data1 = 200;
   }
 }

@@ -56,9 +56,9 @@ void TInventory::ReadPlaces(const std::string& path) {
 
 SlotPtr TInventory::AddSlot(const std::string& name, const std::string& desc, const ImagePtr& image, int uses,
                             int disabled) {
-  const SlotPtr slot = TSlot::CreateSpecial(name, image, static_cast<float>(slotX),
-                                            static_cast<float>(static_cast<int>(y + static_cast<float>(slotY))), 0,
-                                            uses, desc, 1);
+  const SlotPtr slot =
+      TSlot::CreateSpecial(name, image, static_cast<float>(slotX),
+                           static_cast<float>(static_cast<int>(y + static_cast<float>(slotY))), 0, uses, desc, 1);
   slot->disabledImage = ImageBank.Find(image->name + "_disabled", 0);
   slot->disabled = disabled;
   // No button slot puts a picture on the pointer.
@@ -68,8 +68,8 @@ SlotPtr TInventory::AddSlot(const std::string& name, const std::string& desc, co
   return slot;
 }
 
-SlotPtr TInventory::AddCharacterWithXY(const std::string& name, const std::string& desc, const ImagePtr& image,
-                                       float x, float y, const ImagePtr& gray) {
+SlotPtr TInventory::AddCharacterWithXY(const std::string& name, const std::string& desc, const ImagePtr& image, float x,
+                                       float y, const ImagePtr& gray) {
   const SlotPtr slot = TSlot::CreateSpecial(name, image, static_cast<float>(static_cast<int>(x)),
                                             static_cast<float>(static_cast<int>(y)), 1, 0, desc, 0);
   slot->ox = slot->x;

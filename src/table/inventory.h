@@ -1,8 +1,8 @@
 #pragma once
 // The power-up bar along the bottom of the table: its button slots (the undo button) at the
 // places read from "data/xml/game/inventory.xml", the power-up slots beside them, the hover,
-// tool tips and clicks of every slot, and what a clicked slot sets off (inventory_effects.cpp). A new bar is made at every deal; its slots are the
-// list of TSlot.
+// tool tips and clicks of every slot, and what a clicked slot sets off (inventory_effects.cpp). A new bar is made at
+// every deal; its slots are the list of TSlot.
 #include <memory>
 #include <string>
 
@@ -20,8 +20,8 @@ class TInventory : public TSprite {
   // A button slot at the next button place; its disabled picture is image's name + "_disabled".
   SlotPtr AddSlot(const std::string& name, const std::string& desc, const ImagePtr& image, int uses, int disabled);
   // A power-up slot at (x, y), fully covered by gray; it fades in.
-  SlotPtr AddCharacterWithXY(const std::string& name, const std::string& desc, const ImagePtr& image, float x,
-                             float y, const ImagePtr& gray);
+  SlotPtr AddCharacterWithXY(const std::string& name, const std::string& desc, const ImagePtr& image, float x, float y,
+                             const ImagePtr& gray);
   // 1, and the click used up, when the slot clicked in this tick has that name.
   int Clicked(const std::string& name);
   // One tick: hover, tool tips, clicks, and the clicked slot's effect.

@@ -126,7 +126,8 @@ int TInventory::RemoveRandomCard(int item, TSlot& slot) {
   carried->item = item;
   int easingDrawn = 0;
   for (int j = 0; j < kProjectileSparks; ++j) {
-    const float sx = slot.x + static_cast<float>(RandomInt(-10, 10)), sy = slot.y + static_cast<float>(RandomInt(-10, 10));
+    const float sx = slot.x + static_cast<float>(RandomInt(-10, 10)),
+                sy = slot.y + static_cast<float>(RandomInt(-10, 10));
     ParticlePtr p = Particles.AddNew(sx, sy, RandomParticleImage(), 0, 0, 0, 0, 1, 1, RandomFloat(-1, 1), 1, 0);
     p->startX = sx;
     p->startY = sy;
@@ -260,8 +261,7 @@ int TInventory::AddWildCard(int item, TSlot& slot) {
   Spend(item, slot, screen.usingStoreItem1Sound);
   screen.usingStoreItem[static_cast<size_t>(item)] = 1;
   // A pick card that takes any card, without the "pick found" notice of one from the deck.
-  const CardPtr pick =
-      TCard::CreateCard("pick", 0, 0, ImageBank.Find("wild2", 0), ImageBank.Find("backcard", 0));
+  const CardPtr pick = TCard::CreateCard("pick", 0, 0, ImageBank.Find("wild2", 0), ImageBank.Find("backcard", 0));
   FlyToDiscardPile(pick, slot);
   return 1;
 }

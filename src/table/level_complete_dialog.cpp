@@ -2,12 +2,12 @@
 // end and its tear-down with the table.
 #include "table/level_complete_dialog.h"
 
+#include "core/achievement_popup.h"
 #include "core/debug_log.h"
 #include "core/layout.h"
-#include "core/program_globals.h"
 #include "core/profile_prompts.h"
+#include "core/program_globals.h"
 #include "core/tutorial_once.h"
-#include "core/achievement_popup.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
@@ -21,8 +21,8 @@ constexpr int kStartY = 20;
 constexpr int kCaptionOffsetY = 30;
 
 // The figures the dialog fills in; every other label of the layout is drawn as it is.
-constexpr const char* kFigures[] = {"COINS",        "PERFECTS_THIS_LEVEL", "MULTIPLIER", "BIGGEST_COMBO",
-                                    "ROUND_TOTAL",  "TOTAL_CASH",          "STAR_BONUS", "AMOUNT_OF_STARS"};
+constexpr const char* kFigures[] = {"COINS",       "PERFECTS_THIS_LEVEL", "MULTIPLIER", "BIGGEST_COMBO",
+                                    "ROUND_TOTAL", "TOTAL_CASH",          "STAR_BONUS", "AMOUNT_OF_STARS"};
 
 float LayoutPictureY(const TLayout& layout, const std::string& id) {
   const SpritePtr picture = layout.layoutImages.Find(id);

@@ -68,10 +68,8 @@ class TLevelCompleteDialog : public TDialog {
   void CheckGameStatus();
 
   // The small result boxes: over the game screen's dialogOKImage; a null font is MainButtonFont.
-  std::shared_ptr<TQuickDialogOK> CreateDialogOK(const std::string& caption, const std::string& text,
-                                                 TImageFont* font);
-  std::shared_ptr<TQuickDialogOK> CreateFailedOK(const std::string& caption, const std::string& text,
-                                                 TImageFont* font);
+  std::shared_ptr<TQuickDialogOK> CreateDialogOK(const std::string& caption, const std::string& text, TImageFont* font);
+  std::shared_ptr<TQuickDialogOK> CreateFailedOK(const std::string& caption, const std::string& text, TImageFont* font);
 
   // The fields, in the order the dialog declares them.
   std::shared_ptr<TLayout> layout;
@@ -131,4 +129,3 @@ class TLevelCompleteDialog : public TDialog {
   // 1 once Start has settled a round; a dialog killed unopened has nothing to write.
   int settled_ = 0;
 };
-

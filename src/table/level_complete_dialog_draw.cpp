@@ -2,10 +2,10 @@
 // stars flown in, the sign, and everything open over it.
 #include <algorithm>
 
+#include "core/achievement_popup.h"
 #include "core/fonts.h"
 #include "core/format_money.h"
 #include "core/layout.h"
-#include "core/achievement_popup.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/particle_list.h"

@@ -2,22 +2,22 @@
 // it (power-up choice, confirmation, tutorial, result boxes), the achievements and its buttons.
 #include <algorithm>
 
+#include "core/achievement.h"
+#include "core/achievement_popup.h"
 #include "core/debug_log.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/program_globals.h"
-#include "core/achievement.h"
-#include "core/achievement_popup.h"
 #include "platform/game.h"
 #include "platform/maths.h"
 #include "platform/menu.h"
 #include "platform/particle_list.h"
+#include "platform/screen_registry.h"
 #include "platform/sound_bank.h"
 #include "platform/strings.h"
-#include "platform/screen_registry.h"
+#include "table/dialog_power_up_select.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
-#include "table/dialog_power_up_select.h"
 
 namespace {
 constexpr int kTutorial = 10;
@@ -117,10 +117,9 @@ void TLevelCompleteDialog::OpenResultBox() {
     Game.Channels.PlayGameSound(SoundBank.Find("levelFinished"), nullptr, 1.0f);
     const std::string caption = ReplaceAll(Text.Find("LEVEL_COMPLETED"), "@1", currentStateName);
     const int stars = GameScreen.Player.SaveData.GetNoOfStarsForLevel(currentlevel);
-    DialogOK = CreateDialogOK(caption,
-                              Text.Find("STARS_COLLECTED") + ": " + std::to_string(stars) + " / " +
-                                  std::to_string(kStarsPerLevel),
-                              XLargeButtonFont.get());
+    DialogOK = CreateDialogOK(
+        caption, Text.Find("STARS_COLLECTED") + ": " + std::to_string(stars) + " / " + std::to_string(kStarsPerLevel),
+        XLargeButtonFont.get());
     const float half = static_cast<float>(bigStarImage->w) / 2.0f * 0.5f;
     const int left = static_cast<int>(ScreenWidth / 2 - ScreenWidth / 4 + half);
     const int right = static_cast<int>(ScreenWidth / 2 + ScreenWidth / 4 - half);
@@ -205,8 +204,7 @@ void TLevelCompleteDialog::ManageButtons() {
   }
 }
 
-std::shared_ptr<TMyDialogYesNo> TLevelCompleteDialog::AskFirst(const std::string& caption,
-                                                               const std::string& question,
+std::shared_ptr<TMyDialogYesNo> TLevelCompleteDialog::AskFirst(const std::string& caption, const std::string& question,
                                                                const std::string& imageName, void (*yes)()) {
   std::shared_ptr<TMyDialogYesNo> ask = DialogYesNoFunc(caption, question, imageName);
   ask->RestoreEscape = 0;

@@ -1,14 +1,14 @@
 // The level-complete dialog's side of the round's result: it hands the round's outcome to the
 // settlement (core/round_settlement.h), shows what comes back, writes the profile, and offers
 // the later choices to go on, replay or skip.
+#include "core/achievement_popup.h"
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/round_settlement.h"
-#include "core/achievement_popup.h"
 #include "platform/game.h"
 #include "platform/menu.h"
-#include "platform/strings.h"
 #include "platform/screen_registry.h"
+#include "platform/strings.h"
 #include "table/game_screen.h"
 #include "table/level_complete_dialog.h"
 

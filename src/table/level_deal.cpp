@@ -43,8 +43,8 @@ const ImagePtr& UnblockerImage(const TCard& card, int kind) {
 }
 
 int BlockerCode(int kind) {
-  const int codes[] = {TCardBlocker::BLOCKER1, TCardBlocker::BLOCKER2, TCardBlocker::BLOCKER3,
-                       TCardBlocker::BLOCKER4, TCardBlocker::BLOCKER5};
+  const int codes[] = {TCardBlocker::BLOCKER1, TCardBlocker::BLOCKER2, TCardBlocker::BLOCKER3, TCardBlocker::BLOCKER4,
+                       TCardBlocker::BLOCKER5};
   return codes[kind - 1];
 }
 

@@ -42,7 +42,8 @@ std::shared_ptr<TSlot> TSlot::CreateSpecial(const std::string& name, const Image
   tip->MaxTextFade = 1.0f;
   // The tip follows the pointer to its right; near the right edge it opens to the left so it
   // stays on the screen.
-  tip->OffsetX = x + static_cast<float>(slot->w2 + background->w) > ScreenWidth ? -static_cast<float>(background->w) : 0;
+  tip->OffsetX =
+      x + static_cast<float>(slot->w2 + background->w) > ScreenWidth ? -static_cast<float>(background->w) : 0;
   tip->SetLineGap(28);
   tip->Text1X = 20;
   // The small tip holds one line: in its middle, clear of the picture's frame.
@@ -110,9 +111,8 @@ void TSlot::Empty() {
 }
 
 int TSlot::SetSlotChargeAmountText() {
-  buttonToolTip->SetText1(Text.Find("CHARGE") + ": " + std::to_string(chargeAmount) + "/" +
-                              std::to_string(characterMaxAmount),
-                          1);
+  buttonToolTip->SetText1(
+      Text.Find("CHARGE") + ": " + std::to_string(chargeAmount) + "/" + std::to_string(characterMaxAmount), 1);
   return 0;
 }
 

@@ -43,7 +43,7 @@ class TSlot : public TSprite {
   int Clicked = 0;  // clicked in this tick
   ImagePtr disabledImage;
   int characterSlot = 0;
-  ImagePtr grayImage;  // a power-up slot's cover
+  ImagePtr grayImage;         // a power-up slot's cover
   float characterAmount = 0;  // the cover's height still drawn
   int chargeAmount = 0, characterMaxAmount = 0;
   int broken = 0;
@@ -51,10 +51,10 @@ class TSlot : public TSprite {
   int disabled = 0;
   ToolTipPtr buttonToolTip;
   std::string desc;
-  int moving = 0;  // 1 while sinking back after a hover
-  float ooy = 0;   // the rest y: 5 pixels higher when full
+  int moving = 0;     // 1 while sinking back after a hover
+  float ooy = 0;      // the rest y: 5 pixels higher when full
   int notBought = 0;  // shown but not owned: dark and faint
-  int ofy = 31;  // the extra height of a power-up slot's hover area
+  int ofy = 31;       // the extra height of a power-up slot's hover area
 
   static TList<TSlot> list;
 

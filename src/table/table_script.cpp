@@ -20,8 +20,8 @@ constexpr const char* kDriverPlayer = "Player";
 // unblocker takes off (0 none).
 constexpr int TCard::*kBlockers[] = {&TCard::blocker1, &TCard::blocker2, &TCard::blocker3, &TCard::blocker4,
                                      &TCard::blocker5};
-constexpr int TCard::*kUnblockers[] = {&TCard::unblocker1, &TCard::unblocker2, &TCard::unblocker3,
-                                       &TCard::unblocker4, &TCard::unblocker5};
+constexpr int TCard::*kUnblockers[] = {&TCard::unblocker1, &TCard::unblocker2, &TCard::unblocker3, &TCard::unblocker4,
+                                       &TCard::unblocker5};
 
 TDumpValue CardDump(const CardPtr& card) {
   if (!card) return {};

@@ -29,10 +29,13 @@ class TextTables : public ::testing::Test {
     for (const char* f : {"tutorials.xml", "achievementText.xml", "itemsText.xml"}) Write(f, "");
     Write("hoText.xml", "<text key='Shared'>from ho</text>", "texts", " fontfilename='ho.ttf'");
     std::filesystem::create_directories(h.home() + "/data/fonts");
-    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", h.home() + "/data/fonts/glimmer.ttf");
-    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/wild.ttf", h.home() + "/data/fonts/wild.ttf");
+    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf",
+                               h.home() + "/data/fonts/glimmer.ttf");
+    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/wild.ttf",
+                               h.home() + "/data/fonts/wild.ttf");
     Game.FontPath = h.home() + "/data/fonts/";
-    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/text/fontSize.xml", h.home() + "/data/text/fontSize.xml");
+    std::filesystem::copy_file(std::string(GLIMMER_TEST_DATA_DIR) + "/text/fontSize.xml",
+                               h.home() + "/data/text/fontSize.xml");
   }
 };
 

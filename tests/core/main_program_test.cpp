@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/debug_log.h"
 #include "app/main_program.h"
+#include "core/debug_log.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
 #include "support/headless_game.h"
@@ -18,7 +18,7 @@ TEST(WideScreen, OnlyFourByThreeAndFiveByFourDesktopsKeepTheNarrowLayout) {
   const struct {
     int w, h, wide;
   } cases[] = {{1920, 1080, 1}, {1366, 768, 1}, {2560, 1080, 1}, {1280, 1024, 0},
-               {1600, 1200, 0}, {1280, 960, 0},  {1024, 768, 0},  {1440, 900, 1}};
+               {1600, 1200, 0}, {1280, 960, 0}, {1024, 768, 0},  {1440, 900, 1}};
   for (const auto& c : cases) EXPECT_EQ(IsWideDesktop(c.w, c.h), c.wide) << c.w << "x" << c.h;
 }
 

@@ -72,7 +72,8 @@ TEST_F(GamePlayerManager, ATakenNameIsRefusedAndANewPlayerGetsTheWholeSaveBlock)
   UntilNoSubDialog();
   EXPECT_EQ(manager->List.Names, (std::vector<std::string>{"Bob", "Holly"}));
   EXPECT_EQ(Game.CurrentProfile->Name, "Holly");
-  EXPECT_EQ(ReadFileBytes(Game.ProfilePath + "Holly.dat").value_or("").size(), TProfile::kHeaderSize + TSaveData::BLOCK_SIZE);
+  EXPECT_EQ(ReadFileBytes(Game.ProfilePath + "Holly.dat").value_or("").size(),
+            TProfile::kHeaderSize + TSaveData::BLOCK_SIZE);
 }
 
 TEST_F(GamePlayerManager, DeletingAPlayerAlsoRemovesTheirSaveMarker) {

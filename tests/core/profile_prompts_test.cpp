@@ -35,10 +35,20 @@ TEST_F(ProfilePrompts, ANameIsCheckedOnceForBeingAFileNameAndForBeingTaken) {
     std::string error;
   };
   const Case cases[] = {
-      {"../x", -1, notAllowed},        {"a/b", -1, notAllowed},       {"a\\b", -1, notAllowed},
-      {"", -1, notAllowed},            {"a\x01" "b", -1, notAllowed}, {"tab\there", -1, notAllowed},
-      {"abcdefghijk", -1, notAllowed}, {"abcdefghij", 1, ""},         {".hidden", -1, notAllowed},
-      {"Bob", -1, taken},              {"bob", -1, taken},            {"BOB", -1, taken},
+      {"../x", -1, notAllowed},
+      {"a/b", -1, notAllowed},
+      {"a\\b", -1, notAllowed},
+      {"", -1, notAllowed},
+      {"a\x01"
+       "b",
+       -1, notAllowed},
+      {"tab\there", -1, notAllowed},
+      {"abcdefghijk", -1, notAllowed},
+      {"abcdefghij", 1, ""},
+      {".hidden", -1, notAllowed},
+      {"Bob", -1, taken},
+      {"bob", -1, taken},
+      {"BOB", -1, taken},
       {"Holly", 1, ""},
   };
   for (const Case& c : cases) {
@@ -61,7 +71,8 @@ TEST_F(ProfilePrompts, TheTypedNameIsFilteredAndATakenOneIsRefusedInRed) {
   ASSERT_TRUE(prompt->ErrorDialog);
   TDialog& error = *prompt->ErrorDialog;
   EXPECT_EQ(error.Caption->Text, Text.Find("PROFILE_ALREADY_EXISTS"));
-  EXPECT_EQ(std::tie(error.Caption->Colour.r, error.Caption->Colour.g, error.Caption->Colour.b), std::make_tuple(255, 0, 0));
+  EXPECT_EQ(std::tie(error.Caption->Colour.r, error.Caption->Colour.g, error.Caption->Colour.b),
+            std::make_tuple(255, 0, 0));
   EXPECT_EQ(std::make_pair(error.width, error.height), std::make_pair(600, 260)) << "gui/dialogError.png";
 
   // The error's OK, then a name that is free and longer than ten characters.
@@ -88,7 +99,8 @@ TEST_F(ProfilePrompts, ThePromptShowsOkAloneOrOkAndCancelSideBySideAndHigher) {
   auto both = CreateEnterNameDialog(1);
   both->Start();
   EXPECT_FALSE(alone->Menu->FindButton("CANCEL"));
-  ButtonPtr okAlone = alone->Menu->FindButton("OK"), ok = both->Menu->FindButton("OK"), cancel = both->Menu->FindButton("CANCEL");
+  ButtonPtr okAlone = alone->Menu->FindButton("OK"), ok = both->Menu->FindButton("OK"),
+            cancel = both->Menu->FindButton("CANCEL");
   ASSERT_TRUE(okAlone && ok && cancel);
   EXPECT_EQ(cancel->x, ok->x + ok->width + 50);
   EXPECT_EQ(cancel->y, ok->y);
@@ -97,7 +109,8 @@ TEST_F(ProfilePrompts, ThePromptShowsOkAloneOrOkAndCancelSideBySideAndHigher) {
   EXPECT_EQ(std::make_pair(both->width, both->height), std::make_pair(520, 260)) << "gui/dialogEnterName.png";
   EXPECT_EQ(both->MaxLength, 10);
   EXPECT_EQ(both->Caption->Text, Text.Find("ENTER_NAME"));
-  EXPECT_EQ(std::make_tuple(both->TextX, both->TextY, both->BoxBorderX, both->DrawHighlight), std::make_tuple(102.0f, 75.0f, 90, 0));
+  EXPECT_EQ(std::make_tuple(both->TextX, both->TextY, both->BoxBorderX, both->DrawHighlight),
+            std::make_tuple(102.0f, 75.0f, 90, 0));
   // The name once started left of its field and the caption sat on the box's snowy edge.
   for (const auto& dialog : {alone, both}) {
     EXPECT_GE(dialog->TextX, dialog->BoxBorderX + 8) << "the name and the caret start inside the field";
@@ -122,7 +135,8 @@ TEST_F(ProfilePrompts, CreatingAProfileMakesItCurrentWithItsSaveBlockAndRemember
   ASSERT_TRUE(Game.CurrentProfile);
   EXPECT_EQ(Game.CurrentProfile->Name, "Holly");
   EXPECT_EQ(Game.ProfileName, "Holly");
-  EXPECT_EQ(ReadFileBytes(Game.ProfilePath + "Holly.dat").value_or("").size(), TProfile::kHeaderSize + TSaveData::BLOCK_SIZE);
+  EXPECT_EQ(ReadFileBytes(Game.ProfilePath + "Holly.dat").value_or("").size(),
+            TProfile::kHeaderSize + TSaveData::BLOCK_SIZE);
   TSettings written;
   ASSERT_TRUE(written.Load(Game.SettingsPath()));
   EXPECT_EQ(written.ProfileName, "Holly");
@@ -156,11 +170,13 @@ TEST_F(ProfilePrompts, TheYesNoBoxPutsNoBesideYesAndAnswersToTheKeys) {
   ASSERT_TRUE(yes && no);
   EXPECT_EQ(no->x, yes->x + yes->width + box->ButtonGap);
   EXPECT_EQ(no->y, yes->y);
-  EXPECT_EQ(yes->y + yes->height, box->y + box->height - box->Border - 15) << "the row stands 15 pixels above its place";
+  EXPECT_EQ(yes->y + yes->height, box->y + box->height - box->Border - 15)
+      << "the row stands 15 pixels above its place";
   EXPECT_EQ(yes->OKButton, 1);
   EXPECT_EQ(box->CaptionOffsetY, 20 + 30 + 80);
   ASSERT_TRUE(box->Header);
-  EXPECT_EQ(std::make_tuple(box->Header->Text, box->Header->X, box->Header->Y), std::make_tuple(std::string("Really?"), 512.0f, 285.0f));
+  EXPECT_EQ(std::make_tuple(box->Header->Text, box->Header->X, box->Header->Y),
+            std::make_tuple(std::string("Really?"), 512.0f, 285.0f));
   Press('Y');
   EXPECT_EQ(RunUntilClosed(*box), 1);
 

@@ -118,7 +118,8 @@ TEST_F(Manifests, ImageValuesAreCheckedWithTheirWords) {
   Images("<image filename=''/>");
   EXPECT_EQ(FatalOf([] { LoadImagesXML(0); }), "Image XML: filename must not be empty");
   Images("<image filename='gui/dot' total='2000000000' w='2' h='2' nameoveride='flurry'/>");
-  EXPECT_EQ(FatalOf([] { LoadImagesXML(0); }), "Animation FLURRY asks for frames 0 to 1999999999 of a picture holding 4");
+  EXPECT_EQ(FatalOf([] { LoadImagesXML(0); }),
+            "Animation FLURRY asks for frames 0 to 1999999999 of a picture holding 4");
 }
 
 TEST_F(Manifests, ImageEntriesDispatchToSinglesStripsAtlasesAndThePausePicture) {
@@ -128,9 +129,10 @@ TEST_F(Manifests, ImageEntriesDispatchToSinglesStripsAtlasesAndThePausePicture) 
                   "<TextureAtlas imagePath='gui/sheet.png'><SubTexture name=' a ' x='0' y='0' width='10' height='10'/>"
                   "<SubTexture name='b' x='10' y='0' width='10' height='10'/>"
                   "<SubTexture name='c' x='20' y='0' width='8' height='6'/></TextureAtlas>");
-  Images("<image filename='gui/dot' tmidhandle='0' paused='TRUE'/>"
-         "<image filename='gui/strip' total='3' w='10' h='10' nameoveride='sparkle'/>"
-         "<image filename='gui/sheet.xml' altas='1'/>");
+  Images(
+      "<image filename='gui/dot' tmidhandle='0' paused='TRUE'/>"
+      "<image filename='gui/strip' total='3' w='10' h='10' nameoveride='sparkle'/>"
+      "<image filename='gui/sheet.xml' altas='1'/>");
   LoadImagesXML(0);
   EXPECT_FLOAT_EQ(images.Find("DOT")->handleX, 0) << "tmidhandle 0 gives a top-left handle";
   EXPECT_EQ(Game.PausedImage, images.Find("dot"));
@@ -172,8 +174,9 @@ TEST_F(Manifests, ReaderErrorsAreRunTimeErrors) {
 
 TEST_F(Manifests, LoadingStepsCountTheMarkedEntriesOfBothFiles) {
   Sounds("movebar='TRUE'");
-  Images("<image filename='gui/dot' movebar='true'/><image filename='gui/dot' movebar='FALSE'/>"
-         "<image filename='gui/dot' movebar='TRUE'/>");
+  Images(
+      "<image filename='gui/dot' movebar='true'/><image filename='gui/dot' movebar='FALSE'/>"
+      "<image filename='gui/dot' movebar='TRUE'/>");
   EXPECT_EQ(CountLoadingSteps(), 3);
 }
 

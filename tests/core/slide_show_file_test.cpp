@@ -29,9 +29,7 @@ class SlideShowFile : public ::testing::Test {
     picture.rgba.assign(16 * 12 * 4, 180);
     ASSERT_TRUE(SavePng(Game.ImagePath + "story/a.png", picture));
   }
-  void Write(const std::string& xml) const {
-    std::ofstream(Game.DataPrefix + "data/xml/slides/show.xml") << xml;
-  }
+  void Write(const std::string& xml) const { std::ofstream(Game.DataPrefix + "data/xml/slides/show.xml") << xml; }
   std::string ErrorOf(const std::string& file) const {
     try {
       LoadSlideShow(file);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
+#include "core/achievement.h"
+#include "core/achievement_dialog.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
 #include "core/resources.h"
-#include "core/achievement.h"
-#include "core/achievement_dialog.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/image_bank.h"
@@ -63,11 +63,20 @@ TEST_F(ShippedAchievements, EverySlotOfTheSaveDataHoldsOneGoal) {
 }
 
 TEST_F(ShippedAchievements, EveryRuleIsUsedWithAnAmountAPlayerReaches) {
-  const std::set<std::pair<std::string, std::string>> rules = {
-      {"PERFORM", "COMBO"},     {"PERFORM", "PERFECT"},   {"PERFORM", "WILD"},    {"PERFORM", "STORE_ITEM_4"},
-      {"PERFORM", "STORE_ITEM_6"}, {"PERFORM", "STORE_ITEM_9"}, {"WIN", "LEVELS"}, {"GET", "CASH_ROUND"},
-      {"GET", "CASH_TOTAL"},    {"GET", "POTIONS"},       {"GET", "KEYS"},        {"COMPLETE", "GAME"},
-      {"TIME", "PERFECT"},      {"TIME", "LEVEL"}};
+  const std::set<std::pair<std::string, std::string>> rules = {{"PERFORM", "COMBO"},
+                                                               {"PERFORM", "PERFECT"},
+                                                               {"PERFORM", "WILD"},
+                                                               {"PERFORM", "STORE_ITEM_4"},
+                                                               {"PERFORM", "STORE_ITEM_6"},
+                                                               {"PERFORM", "STORE_ITEM_9"},
+                                                               {"WIN", "LEVELS"},
+                                                               {"GET", "CASH_ROUND"},
+                                                               {"GET", "CASH_TOTAL"},
+                                                               {"GET", "POTIONS"},
+                                                               {"GET", "KEYS"},
+                                                               {"COMPLETE", "GAME"},
+                                                               {"TIME", "PERFECT"},
+                                                               {"TIME", "LEVEL"}};
   std::set<std::pair<std::string, std::string>> used;
   for (const auto& a : *TAchievement::list) {
     used.insert({a->action, a->what});
@@ -116,7 +125,8 @@ TEST_F(ShippedAchievements, TheNoticePictureHoldsItsTextsFromItsTopLeftCorner) {
   EXPECT_EQ(notice->midhandled, 0);
   EXPECT_LE(notice->h, 250) << "notices stack 250 apart";
   int widest = WidthIn(SmallButtonFont.get(), Text.Find("ACHIEVEMENT_UNLOCKED"));
-  for (const auto& a : *TAchievement::list) widest = std::max(widest, WidthIn(SmallButtonFont.get(), a->achievementTitle));
+  for (const auto& a : *TAchievement::list)
+    widest = std::max(widest, WidthIn(SmallButtonFont.get(), a->achievementTitle));
   EXPECT_LE(291 + widest, notice->w - 20) << "the texts start 291 in and stay on the picture";
 }
 

@@ -39,18 +39,18 @@ TEST_F(ShippedData, TextsFontsAndManifestsLoad) {
   EXPECT_TRUE(MainButtonFont && WildcardFont);
   LoadSoundsXML(0);
   LoadImagesXML(0);
-  for (const char* name : {"mousePointImage", "heartImage", "diamondImage", "clubImage", "spadeImage", "particle1",
-                           "particle2", "cards1", "backcard", "glowcard", "cardObjective1", "cardObjective2",
-                           "cardObjectiveParticle", "coins"})
+  for (const char* name :
+       {"mousePointImage", "heartImage", "diamondImage", "clubImage", "spadeImage", "particle1", "particle2", "cards1",
+        "backcard", "glowcard", "cardObjective1", "cardObjective2", "cardObjectiveParticle", "coins"})
     EXPECT_TRUE(images.Find(name, 1)) << name;
   EXPECT_EQ(images.Find("cards1")->FrameCount(), 52);
   EXPECT_TRUE(Game.PausedImage) << "the manifest marks a pause picture";
 }
 
 TEST_F(ShippedData, StartUpPicturesAndListsArePresent) {
-  for (const char* path : {"data/splash/Quillmoor.png", "data/graphics/gui/loadingbar.png", "data/graphics/text/loading.png",
-                           "data/sound/buttonMO.ogg", "data/sound/buttonclick.ogg", "data/music/title.ogg",
-                           "data/music/levelselect.ogg"})
+  for (const char* path :
+       {"data/splash/Quillmoor.png", "data/graphics/gui/loadingbar.png", "data/graphics/text/loading.png",
+        "data/sound/buttonMO.ogg", "data/sound/buttonclick.ogg", "data/music/title.ogg", "data/music/levelselect.ogg"})
     EXPECT_TRUE(FileExists(ResolvePath(Game.DataPrefix + path))) << path;
   std::array<std::string, kMaxListedFiles> list;
   EXPECT_GE(ListFilesInto(Game.MusicPath + "game/", "ogg", list), 2);

@@ -40,10 +40,11 @@ const std::map<std::string, std::vector<std::string>> kRequiredActions = {
     {"playerDialogNew.xml", {"Casual", "Normal", "Hard", "tutorial", "Back"}},
     {"playerDialogContinue.xml", {"Continue", "New Game", "tutorial", "Back"}},
     {"minigames.xml", {"BACK", "TRIPEAKS", "FREEPLAY", "FIVEPEAKS"}},
-    {"options.xml", {"fullscreen", "widescreen", "AspectRatio", "systemcursor", "ALLOW_MINIGAMES", "ENABLE_SNOW",
-                     "front1", "front2", "front3", "back1", "back2", "back3", "back4", "back5", "back6", "back7",
-                     "back8", "back9", "back10", "back11", "back12", "MOUSE1", "MOUSE2", "MOUSE3", "MOUSE4",
-                     "credits", "ok"}},
+    {"options.xml",
+     {"fullscreen", "widescreen", "AspectRatio", "systemcursor", "ALLOW_MINIGAMES", "ENABLE_SNOW", "front1",
+      "front2",     "front3",     "back1",       "back2",        "back3",           "back4",       "back5",
+      "back6",      "back7",      "back8",       "back9",        "back10",          "back11",      "back12",
+      "MOUSE1",     "MOUSE2",     "MOUSE3",      "MOUSE4",       "credits",         "ok"}},
     {"gameMenu.xml", {"Resume", "options", "achievements", "MAP", "Quit"}},
     {"levelComplete.xml", {"OK", "SHOP", "ITEMS"}},
     {"minigameMenu.xml", {"reset", "menu"}},
@@ -86,7 +87,8 @@ TEST_F(ShippedMenus, EveryMenuFileLoadsWithTheButtonsItsOwnerNeeds) {
     for (const std::string& action : required->second) EXPECT_TRUE(menu->FindButton(action)) << file << ": " << action;
     // Buttons the code finds by position must be in the file's order.
     if (file == "roundSelectDialog.xml") {
-      for (size_t i = 0; i < menu->Buttons.size(); ++i) EXPECT_EQ(menu->Buttons[i]->name, i < 10 ? std::to_string(i + 1) : "BACK");
+      for (size_t i = 0; i < menu->Buttons.size(); ++i)
+        EXPECT_EQ(menu->Buttons[i]->name, i < 10 ? std::to_string(i + 1) : "BACK");
     }
   }
 }
@@ -136,15 +138,16 @@ TEST_F(ShippedMenus, BothLayoutsLoadWithTheIdsTheTableReads) {
   EXPECT_EQ(FatalMessage([&] { game.LoadLayout("gameLayout.xml"); }), "");
   EXPECT_EQ(FatalMessage([&] { complete.LoadLayout("levelCompleteLayout.xml"); }), "");
   for (const char* id : {"bar", "coins", "chefhat", "amount"}) EXPECT_TRUE(game.layoutImages.Contains(id)) << id;
-  for (const char* id : {"CASH_LOCATION", "MULTIPLIER_LOCATION", "LEVELNAME", "CARD_AMOUNTS_LOCATION", "CHEF_LOCATION",
-                         "STAR_LOCATION"})
+  for (const char* id :
+       {"CASH_LOCATION", "MULTIPLIER_LOCATION", "LEVELNAME", "CARD_AMOUNTS_LOCATION", "CHEF_LOCATION", "STAR_LOCATION"})
     EXPECT_TRUE(game.labels.Contains(id)) << id;
   for (const char* id : {"COINS", "PERFECTS_THIS_LEVEL", "MULTIPLIER", "BIGGEST_COMBO", "ROUND_TOTAL", "TOTAL_CASH",
                          "STAR_BONUS", "AMOUNT_OF_STARS"}) {
     ASSERT_TRUE(complete.labels.Contains(id)) << id;
     EXPECT_EQ(complete.labels.Find(id)->displayInList, 1) << id;
   }
-  for (const auto& [id, label] : complete.labels) EXPECT_FALSE(EndsWith(id, "_VALUE")) << id << " is added by the dialog";
+  for (const auto& [id, label] : complete.labels)
+    EXPECT_FALSE(EndsWith(id, "_VALUE")) << id << " is added by the dialog";
   for (const char* id : {"stars", "welldone"}) EXPECT_TRUE(complete.layoutImages.Contains(id)) << id;
 }
 
@@ -152,7 +155,7 @@ TEST_F(ShippedMenus, BothLayoutsLoadWithTheIdsTheTableReads) {
 // the best run is the best ever, not this round's longest.
 TEST_F(ShippedMenus, TheResultLabelsSayWhichFigureIsTheRoundsTheLevelsOrTheBestEver) {
   const std::pair<const char*, const char*> scopes[] = {
-      {"COINS", "round"},        {"ROUND_TOTAL", "Round"}, {"PERFECTS_THIS_LEVEL", "level"},
+      {"COINS", "round"},        {"ROUND_TOTAL", "Round"},   {"PERFECTS_THIS_LEVEL", "level"},
       {"BIGGEST_COMBO", "ever"}, {"AMOUNT_OF_STARS", "all"},
   };
   for (const auto& [key, scope] : scopes)

@@ -84,16 +84,17 @@ TEST_P(BrokenData, EndsWithExitCodeOneAndItsMessageInTheErrorLog) {
   if (linkError) fs::copy_file(kBuild / "glimmerdeck-driver", root / "glimmerdeck-driver");
   Mirror(kBuild / "data", root / "data", c.file);
   const std::string shipped = ReadAll(kBuild / "data" / c.file);
-  const std::string damaged = c.pattern.empty() ? c.to : std::regex_replace(shipped, std::regex(c.pattern), c.to,
-                                                                               std::regex_constants::format_first_only);
+  const std::string damaged = c.pattern.empty() ? c.to
+                                                : std::regex_replace(shipped, std::regex(c.pattern), c.to,
+                                                                     std::regex_constants::format_first_only);
   ASSERT_NE(damaged, shipped) << "the damage did not apply";
   std::ofstream(root / "data" / c.file, std::ios::binary) << damaged;
   std::ofstream(root / "script.txt") << c.script;
 
   const std::string home = (root / "home").string();
-  const int status = RunQuietly({(root / "glimmerdeck-driver").string(), (root / "script.txt").string(), "--seed", "7",
-                                 "--data-home", home},
-                                (root / "stderr.txt").string());
+  const int status = RunQuietly(
+      {(root / "glimmerdeck-driver").string(), (root / "script.txt").string(), "--seed", "7", "--data-home", home},
+      (root / "stderr.txt").string());
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "; stderr:\n"
                                  << ReadAll(root / "stderr.txt");
   EXPECT_EQ(WEXITSTATUS(status), 1) << ReadAll(root / "stderr.txt");
@@ -112,22 +113,21 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.p
 // A layout that cannot be dealt is thrown as a run-time error out of the game loop.
 INSTANTIATE_TEST_SUITE_P(
     Levels, BrokenData,
-    ::testing::Values(
-        Case{"wrong_root", "levels/1-1.xml", "", "<layout><cards><card x='100' y='100'/></cards></layout>", kRound,
-             "Not a level file: "},
-        Case{"no_cards", "levels/1-1.xml", "", "<level><deck x='0' y='0'/><cards/></level>", kRound,
-             "1-1.xml (it holds no cards)"},
-        Case{"nan_slot", "levels/1-1.xml", R"(<card x="[-0-9.]+")", R"(<card x="nan")", kRound, "a card at nan, "}),
+    ::testing::Values(Case{"wrong_root", "levels/1-1.xml", "",
+                           "<layout><cards><card x='100' y='100'/></cards></layout>", kRound, "Not a level file: "},
+                      Case{"no_cards", "levels/1-1.xml", "", "<level><deck x='0' y='0'/><cards/></level>", kRound,
+                           "1-1.xml (it holds no cards)"},
+                      Case{"nan_slot", "levels/1-1.xml", R"(<card x="[-0-9.]+")", R"(<card x="nan")", kRound,
+                           "a card at nan, "}),
     CaseName);
 
 // Fatal errors while the resources load: the process ends from inside the error report.
 INSTANTIATE_TEST_SUITE_P(
     Resources, BrokenData,
-    ::testing::Values(
-        Case{"huge_total", "xml/resources/images.xml", R"(total="2")", R"(total="2000000000")", "ticks 300\n",
-             "Animation COINS asks for frames 0 to 1999999999"},
-        Case{"nan_volume", "xml/resources/sounds.xml", R"(volume="[0-9.]+")", R"(volume="nan")", "ticks 300\n",
-             "Sound XML: volume must a float and not be < 0 or > 1, it is set to: nan"}),
+    ::testing::Values(Case{"huge_total", "xml/resources/images.xml", R"(total="2")", R"(total="2000000000")",
+                           "ticks 300\n", "Animation COINS asks for frames 0 to 1999999999"},
+                      Case{"nan_volume", "xml/resources/sounds.xml", R"(volume="[0-9.]+")", R"(volume="nan")",
+                           "ticks 300\n", "Sound XML: volume must a float and not be < 0 or > 1, it is set to: nan"}),
     CaseName);
 
 }  // namespace

@@ -152,4 +152,3 @@ inline std::string Last(const std::string& dumpLine) {
   // Everything but the line end, so two runs' dumps compare as text.
   return dumpLine.substr(0, dumpLine.find_last_not_of("\r\n") + 1);
 }
-

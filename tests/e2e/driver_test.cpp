@@ -21,7 +21,8 @@ namespace {
 class ProbeScreen : public TScreen {
  public:
   ProbeScreen() : TScreen("probe") {
-    font = TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 40, FONT_BOLD | FONT_SMOOTH);
+    font =
+        TImageFont::LoadOrExit(std::string(GLIMMER_TEST_DATA_DIR) + "/fonts/glimmer.ttf", 40, FONT_BOLD | FONT_SMOOTH);
     Pixmap p;
     p.w = 200;
     p.h = 100;
@@ -61,8 +62,10 @@ TEST(ScriptDriverInProcess, RunsCommandsDumpsAndSavesAFrame) {
   // Kept in the build folder so a person can look at it.
   std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
   std::string shot = std::string(GLIMMER_BUILD_DIR) + "/shots/driver-probe.png";
-  std::istringstream script("# a comment\nticks 10\nmove 100 100\nclick 512 384\nclick 20 20\nexpect-screen PROBE\n"
-                            "dump\nshot " + shot + "\n");
+  std::istringstream script(
+      "# a comment\nticks 10\nmove 100 100\nclick 512 384\nclick 20 20\nexpect-screen PROBE\n"
+      "dump\nshot " +
+      shot + "\n");
   std::ostringstream out, err;
   ScriptDriver driver;
   ASSERT_EQ(driver.Run(script, out, err), 0) << err.str();
@@ -139,8 +142,7 @@ TEST(DriverProgram, PrintsOneJsonLinePerDumpAndFailsOnAFailedExpectation) {
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
   EXPECT_EQ(output.rfind("{", 0), 0u) << output;
   std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_TRUE(nlohmann::json::accept(line)) << "not JSON: " << line;
+  for (std::string line; std::getline(lines, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << "not JSON: " << line;
   EXPECT_EQ(RunDriver("expect-screen nowhere\n", output), 1);
 }
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/image_codec.h"
 #include "past_intro.h"
+#include "platform/image_codec.h"
 #include "run_driver.h"
 
 namespace {
@@ -74,16 +74,17 @@ TEST(FrontEndRoad, AFreshStartReachesTheFirstTableOfLevelOne) {
 TEST(FrontEndRoad, AReturningPlayerStartsAgainAfterConfirmingANewGame) {
   const std::string home = MakeTempFolder();
   std::string output;
-  ASSERT_EQ(RunDriver(kPastIntro + "ticks 200\ntype Holly\nkey Return\nticks 200\nbutton play\nticks 80\nbutton Normal\n"
-                      "ticks 260\nexpect-screen levelselect\n",
-                      output, home),
-            0);
-  const std::string again =
-      kPastIntro + "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
-      "button New Game\nticks 80\nshot " +
-      Shot("9-confirm") +
-      "\nbutton Yes\nticks 200\ndump\nbutton Hard\nticks 260\n"
-      "expect-screen levelselect\ndump\n";
+  ASSERT_EQ(
+      RunDriver(kPastIntro + "ticks 200\ntype Holly\nkey Return\nticks 200\nbutton play\nticks 80\nbutton Normal\n"
+                             "ticks 260\nexpect-screen levelselect\n",
+                output, home),
+      0);
+  const std::string again = kPastIntro +
+                            "ticks 200\nexpect-screen title\ndump\nbutton OK\nticks 200\nbutton play\nticks 80\n"
+                            "button New Game\nticks 80\nshot " +
+                            Shot("9-confirm") +
+                            "\nbutton Yes\nticks 200\ndump\nbutton Hard\nticks 260\n"
+                            "expect-screen levelselect\ndump\n";
   ASSERT_EQ(RunDriver(again, output, home), 0) << output;
   const auto dumps = Lines(output);
   ASSERT_EQ(dumps.size(), 3u) << output;

@@ -21,9 +21,9 @@ int Collectables(const Json& hidden) {
 TEST(HiddenObjectRoad, RoundOneOfLevelOneIsASceneToFinishBeforeTheTable) {
   std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
   DriverSession driver;
-  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
-                           "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
-                           "button 1", "ticks 300", "expect-screen hidden", "ticks 100"})
+  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200",
+                           "button play", "ticks 80", "button Casual", "ticks 260", "button ok", "ticks 80",
+                           "click 130 635", "ticks 80", "button 1", "ticks 300", "expect-screen hidden", "ticks 100"})
     driver.Send(line);
   driver.Send("shot " + Shot("1-dialog"));
   Json dump = driver.Dump();

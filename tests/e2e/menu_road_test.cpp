@@ -34,7 +34,8 @@ Json UntilInPlay(DriverSession& driver) {
       driver.CloseTip();
       continue;
     }
-    if (!table.is_null() && table.at("playGame").get<int>() == 1 && dump.at("dialog").get<std::string>().empty()) return dump;
+    if (!table.is_null() && table.at("playGame").get<int>() == 1 && dump.at("dialog").get<std::string>().empty())
+      return dump;
     driver.Send("ticks 50");
   }
   ADD_FAILURE() << "the round never came into play: " << driver.LastDump();

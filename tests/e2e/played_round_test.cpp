@@ -11,11 +11,11 @@
 #include "core/format_money.h"
 #include "core/save_data.h"
 #include "driver_session.h"
-#include "saved_player.h"
 #include "platform/binary_stream.h"
 #include "platform/game.h"
 #include "platform/profile.h"
 #include "run_driver.h"
+#include "saved_player.h"
 
 namespace {
 
@@ -169,9 +169,9 @@ TEST(PlayedRound, AFixedSeedRoundIsPlayedToItsEndAndTheNextOneFollows) {
 TEST(PlayedRound, AFreshPlayerPlaysLevelOneThroughToTheMap) {
   DriverSession driver;
   // Past the loading screen and, with a skip, the intro.
-  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200", "button play", "ticks 80",
-                           "button Casual", "ticks 260", "button ok", "ticks 80", "click 130 635", "ticks 80",
-                           "button 1", "ticks 300", "expect-screen hidden"})
+  for (const char* line : {"ticks 130", "key Space", "ticks 200", "type Holly", "key Return", "ticks 200",
+                           "button play", "ticks 80", "button Casual", "ticks 260", "button ok", "ticks 80",
+                           "click 130 635", "ticks 80", "button 1", "ticks 300", "expect-screen hidden"})
     driver.Send(line);
   // round 1 of level 1 opens its hidden-object scene first
   ASSERT_TRUE(driver.FinishHiddenObjects()) << driver.Errors();

@@ -27,17 +27,17 @@ Json Globe(const Json& store) {
 TEST(PowerUpChoice, TheMapOpensTheChoiceBeforeARoundAndOkStartsIt) {
   DriverSession driver;
   driver.Send(kPastIntro);
-  for (const char* line : {"ticks 200", "type Mapletub", "key Return", "ticks 200", "button play", "ticks 80",
-                           "button Casual", "ticks 260", "button ok", "ticks 80", "button SHOP", "ticks 120",
-                           "button OK", "ticks 80"})
+  for (const char* line :
+       {"ticks 200", "type Mapletub", "key Return", "ticks 200", "button play", "ticks 80", "button Casual",
+        "ticks 260", "button ok", "ticks 80", "button SHOP", "ticks 120", "button OK", "ticks 80"})
     driver.Send(line);
   const Json globe = Globe(driver.Dump().at("store"));
   ASSERT_TRUE(globe.is_object());
   const std::string at = std::to_string(globe.at("x").get<float>()) + " " + std::to_string(globe.at("y").get<float>());
-  for (const std::string& line : {"click " + at, std::string("ticks 80"), std::string("button Buy"),
-                                  std::string("ticks 120"), std::string("key Escape"), std::string("ticks 120"),
-                                  std::string("click 130 635"), std::string("ticks 80"), std::string("button 1"), std::string("ticks 120"),
-                                  std::string("ticks 80")})
+  for (const std::string& line :
+       {"click " + at, std::string("ticks 80"), std::string("button Buy"), std::string("ticks 120"),
+        std::string("key Escape"), std::string("ticks 120"), std::string("click 130 635"), std::string("ticks 80"),
+        std::string("button 1"), std::string("ticks 120"), std::string("ticks 80")})
     driver.Send(line);
   Json choice = driver.Dump().at("powerUpChoice");
   ASSERT_TRUE(choice.is_object()) << driver.LastDump();

@@ -24,4 +24,3 @@ inline int RunDriver(const std::string& script, std::string& output, const std::
   std::filesystem::remove_all(dir);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-

@@ -32,7 +32,8 @@ TEST(StoryRoad, TheIntroPlaysWithSubtitlesAndSnowAndASkipLeadsToTheSnowyTitle) {
   dump = driver.Dump();
   EXPECT_EQ(dump.at("slideshow").at("picture").get<int>(), 1) << driver.LastDump();
   EXPECT_GT(dump.at("snow").at("flakes").get<int>(), 100) << "snow falls from the second picture on";
-  EXPECT_EQ(dump.at("slideshow").at("subtitle").get<std::string>().rfind("But this winter", 0), 0u) << driver.LastDump();
+  EXPECT_EQ(dump.at("slideshow").at("subtitle").get<std::string>().rfind("But this winter", 0), 0u)
+      << driver.LastDump();
   driver.Send("ticks 3400");
   driver.Send("shot " + Shot("intro-4"));
   driver.Send("key Space");

@@ -28,11 +28,10 @@ Json Item(const Json& store, const std::string& code) {
 void ToTheStore(DriverSession& driver, const std::string& name) {
   driver.Send("ticks 130");  // past the intro
   driver.Send("key Space");
-  const std::vector<std::string> road = {"ticks 200",  "type " + name, "key Return", "ticks 200",
-                                        "button play", "ticks 80",      "button Casual", "ticks 260",
-                                        "button ok",   "ticks 80",      "button SHOP",   "ticks 120"};
-  for (const std::string& line : road)
-    driver.Send(line);
+  const std::vector<std::string> road = {"ticks 200",   "type " + name, "key Return",    "ticks 200",
+                                         "button play", "ticks 80",     "button Casual", "ticks 260",
+                                         "button ok",   "ticks 80",     "button SHOP",   "ticks 120"};
+  for (const std::string& line : road) driver.Send(line);
 }
 
 TEST(Store, FromTheMapToABuyAndBack) {
@@ -90,7 +89,8 @@ TEST(Store, TooLittleCashLeavesBuyDisabledAndTheItemDimmed) {
   const Json store = driver.Dump().at("store");
   const Json mittens = Item(store, "2");
   EXPECT_EQ(mittens.at("brightness"), 125) << "an unaffordable item darkens to 125";
-  driver.Send("click " + std::to_string(mittens.at("x").get<float>()) + " " + std::to_string(mittens.at("y").get<float>()));
+  driver.Send("click " + std::to_string(mittens.at("x").get<float>()) + " " +
+              std::to_string(mittens.at("y").get<float>()));
   driver.Send("ticks 80");
   driver.Send("try-button Buy");
   const Json dump = driver.Dump();

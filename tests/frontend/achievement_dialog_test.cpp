@@ -52,9 +52,9 @@ TEST_F(AchievementDialogTest, RowsOfTwoInFileOrderWithTheLockedOnesFaint) {
   std::vector<Line> drawn;
   for (const DrawRecord& d : Texts()) drawn.push_back({d.text, d.font, d.x, d.y, d.alpha});
   const std::vector<Line> expected = {
-      {"Goal 0", "MainButtonFont", 361, 110, 0.25f},  {"Reach 8 (8)", "SmallButtonFont", 361, 137, 0.25f},
-      {"Goal 1", "MainButtonFont", 662, 110, 1},      {"Reach 2 (2)", "SmallButtonFont", 662, 137, 1},
-      {"Goal 2", "MainButtonFont", 361, 165, 0.25f},  {"Reach 500 (500)", "SmallButtonFont", 361, 192, 0.25f},
+      {"Goal 0", "MainButtonFont", 361, 110, 0.25f}, {"Reach 8 (8)", "SmallButtonFont", 361, 137, 0.25f},
+      {"Goal 1", "MainButtonFont", 662, 110, 1},     {"Reach 2 (2)", "SmallButtonFont", 662, 137, 1},
+      {"Goal 2", "MainButtonFont", 361, 165, 0.25f}, {"Reach 500 (500)", "SmallButtonFont", 361, 192, 0.25f},
   };
   EXPECT_EQ(drawn, expected);
   bool heading = false;
@@ -70,7 +70,8 @@ TEST_F(AchievementDialogTest, TheButtonCoversNoLineOfTheList) {
   for (int count : {21, 20}) {
     SCOPED_TRACE(count);
     std::string elements;
-    for (int id = 0; id < count; ++id) elements += Element(id, "PERFORM", id + 1, "COMBO", "T" + std::to_string(id % 5));
+    for (int id = 0; id < count; ++id)
+      elements += Element(id, "PERFORM", id + 1, "COMBO", "T" + std::to_string(id % 5));
     WriteFile(elements);
     TAchievement::list.reset();
     OpenAndSettle();

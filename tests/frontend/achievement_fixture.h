@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_ui_fixture.h"
 #include "core/achievement.h"
 #include "core/achievement_popup.h"
+#include "core/game_ui_fixture.h"
 #include "platform/sound.h"
 #include "platform/support/temp_folder.h"
 
@@ -56,8 +56,7 @@ class AchievementTest : public GameUi {
   static std::string Element(int id, const std::string& action, int amount, const std::string& what,
                              const std::string& title = "T0", const std::string& text = "AMOUNT") {
     return "<achievement id=\"" + std::to_string(id) + "\" action=\"" + action + "\" amount=\"" +
-           std::to_string(amount) + "\" what=\"" + what + "\" titleKey=\"" + title + "\" textKey=\"" + text +
-           "\"/>\n";
+           std::to_string(amount) + "\" what=\"" + what + "\" titleKey=\"" + title + "\" textKey=\"" + text + "\"/>\n";
   }
   int Popups() const { return TAchievementPopup::list ? TAchievementPopup::list->Count() : 0; }
   int SoundPlays() const {

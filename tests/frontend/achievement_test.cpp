@@ -10,7 +10,6 @@
 #include "platform/strings.h"
 #include "support/debug_log_lines.h"
 
-
 namespace {
 
 using Counters = std::function<void(TPlayer&, FlagScreen&)>;
@@ -35,18 +34,22 @@ const RuleCase kRules[] = {
     {"PERFORM", "WILD", 5, [](TPlayer& p, FlagScreen&) { p.SaveData.noOfWildCardsUsed = 4; },
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfWildCardsUsed = 5; }},
     // Each power-up counts its own uses only.
-    {"PERFORM", "STORE_ITEM_4", 2, [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 1, 9, 9, 9, 9, 9}; },
+    {"PERFORM", "STORE_ITEM_4", 2,
+     [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 1, 9, 9, 9, 9, 9}; },
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed[3] = 2; }},
-    {"PERFORM", "STORE_ITEM_6", 2, [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 9, 9, 1, 9, 9, 9}; },
+    {"PERFORM", "STORE_ITEM_6", 2,
+     [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 9, 9, 1, 9, 9, 9}; },
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed[5] = 2; }},
-    {"PERFORM", "STORE_ITEM_9", 2, [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 9, 9, 9, 9, 9, 1}; },
+    {"PERFORM", "STORE_ITEM_9", 2,
+     [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed = {9, 9, 9, 9, 9, 9, 9, 9, 1}; },
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed[8] = 2; }},
     // The count must match exactly, and only while the level-complete dialog shows an advanced round.
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 3); },
      [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 2); },
      [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 3), Session.roundAdvanced = 1; }},
-    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 4), Session.roundAdvanced = 1; }, std::nullopt},
+    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 4), Session.roundAdvanced = 1; },
+     std::nullopt},
     {"GET", "CASH_ROUND", 1500, [](TPlayer& p, FlagScreen&) { p.roundScore = 1499, p.Score = 99999; },
      [](TPlayer& p, FlagScreen&) { p.roundScore = 1500; }},
     {"GET", "CASH_TOTAL", 5000, [](TPlayer& p, FlagScreen&) { p.Score = 4999, p.roundScore = 99999; },
@@ -55,18 +58,22 @@ const RuleCase kRules[] = {
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfPotions = 2; }},
     {"GET", "KEYS", 2, [](TPlayer& p, FlagScreen&) { p.SaveData.noOfKeys = 1, p.SaveData.noOfPotions = 9; },
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfKeys = 2; }},
-    {"COMPLETE", "GAME", 1, [](TPlayer&, FlagScreen&) {}, [](TPlayer& p, FlagScreen&) { p.SaveData.gameCompleted = 1; }},
+    {"COMPLETE", "GAME", 1, [](TPlayer&, FlagScreen&) {},
+     [](TPlayer& p, FlagScreen&) { p.SaveData.gameCompleted = 1; }},
     // Whole seconds, cut down: 60.999 seconds still count as 60.
     {"TIME", "PERFECT", 60, [](TPlayer& p, FlagScreen&) { p.TimeTaken = 12199.8f; },
      [](TPlayer&, FlagScreen& s) { s.perfectThisRound = 1; }},
-    {"TIME", "PERFECT", 60, [](TPlayer& p, FlagScreen& s) { p.TimeTaken = 12200, s.perfectThisRound = 1; }, std::nullopt},
+    {"TIME", "PERFECT", 60, [](TPlayer& p, FlagScreen& s) { p.TimeTaken = 12200, s.perfectThisRound = 1; },
+     std::nullopt},
     {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen&) { p.SaveData.TimeTakenLevel = 12199; },
      [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
-    {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen& s) { p.SaveData.TimeTakenLevel = 12200, Session.roundAdvanced = 1; }, std::nullopt},
+    {"TIME", "LEVEL", 60,
+     [](TPlayer& p, FlagScreen& s) { p.SaveData.TimeTakenLevel = 12200, Session.roundAdvanced = 1; }, std::nullopt},
     // Verbs and objects are compared exactly; anything else never unlocks.
     {"perform", "COMBO", 1, [](TPlayer& p, FlagScreen&) { p.runTotal = 50; }, std::nullopt},
     {"PERFORM", "CASH_ROUND", 1, [](TPlayer& p, FlagScreen&) { p.roundScore = 50; }, std::nullopt},
-    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 1), Session.roundAdvanced = 1; }, std::nullopt},
+    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 1), Session.roundAdvanced = 1; },
+     std::nullopt},
 };
 
 TEST_F(AchievementTest, EachRuleUnlocksOnlyOnceItsCounterReachesTheAmount) {
@@ -149,8 +156,9 @@ TEST_F(AchievementTest, IdsOutsideTheSaveDataOrGivenTwiceAreSkippedWithALogLine)
   std::vector<std::pair<int, std::string>> loaded;
   for (const auto& a : *TAchievement::list) loaded.emplace_back(a->index, a->achievementTitle);
   EXPECT_EQ(loaded, (std::vector<std::pair<int, std::string>>{{5, "Goal 1"}, {20, "Goal 3"}}));
-  for (const char* line : {"Achievement id -1 is outside 0 to 20: skipped", "Achievement id 21 is outside 0 to 20: skipped",
-                           "Achievement id 5 is used twice: the later one is skipped"})
+  for (const char* line :
+       {"Achievement id -1 is outside 0 to 20: skipped", "Achievement id 21 is outside 0 to 20: skipped",
+        "Achievement id 5 is used twice: the later one is skipped"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   // One made by hand outside the slots is never tested, so nothing past the slots is touched.
   TAchievement::Create(21, "PERFORM", 0, "COMBO", "title", "text");
@@ -161,7 +169,8 @@ TEST_F(AchievementTest, IdsOutsideTheSaveDataOrGivenTwiceAreSkippedWithALogLine)
 TEST_F(AchievementTest, TheLoadLogsEachAchievementWithItsAmount) {
   WriteFile(Element(3, "PERFORM", 8, "COMBO", "T4"));
   const auto lines = DebugLogLinesOf([] { TAchievement::Load(); });
-  EXPECT_EQ(lines, (std::vector<std::string>{"LOADING Acheivement DATA", ">>>>>>>> Achievement created : Goal 4 amount 8"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"LOADING Acheivement DATA", ">>>>>>>> Achievement created : Goal 4 amount 8"}));
 }
 
 TEST_F(AchievementTest, AnUnreadableFileIsAnnouncedAndLeavesNoAchievements) {
@@ -201,7 +210,8 @@ TEST_F(AchievementTest, TheAmountFillsEveryMarkerOfTheDescriptionAsAWholeNumber)
   TAchievement::Load();
   std::vector<std::string> texts;
   for (const auto& a : *TAchievement::list) texts.push_back(a->achievementString);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Reach 25000 (25000)", "Reach 1500 (1500)", "Reach 8 (8)", "Reach 0 (0)"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Reach 25000 (25000)", "Reach 1500 (1500)", "Reach 8 (8)", "Reach 0 (0)"}));
 }
 
 // Ticks of the pop-ups' update until they are gone, counting the ticks spent in each state.
@@ -251,10 +261,13 @@ TEST_F(AchievementTest, ANoticeDrawsItsBackgroundFainterThanItsTexts) {
     h.draws.clear();
     TAchievementPopup::DrawAll();
     ASSERT_EQ(h.draws.size(), 3u);
-    EXPECT_EQ(std::make_tuple(h.draws[0].image, h.draws[0].x, h.draws[0].y), std::make_tuple(std::string("ACHIEVEMENT_BG"), -195.5f, 518.0f));
+    EXPECT_EQ(std::make_tuple(h.draws[0].image, h.draws[0].x, h.draws[0].y),
+              std::make_tuple(std::string("ACHIEVEMENT_BG"), -195.5f, 518.0f));
     EXPECT_FLOAT_EQ(h.draws[0].alpha, background);
-    EXPECT_EQ(std::make_tuple(h.draws[1].text, h.draws[1].x, h.draws[1].y), std::make_tuple(Text.Find("ACHIEVEMENT_UNLOCKED"), 95.0f, 644.0f));
-    EXPECT_EQ(std::make_tuple(h.draws[2].text, h.draws[2].x, h.draws[2].y), std::make_tuple(std::string("Snowball Rolling"), 95.0f, 674.0f));
+    EXPECT_EQ(std::make_tuple(h.draws[1].text, h.draws[1].x, h.draws[1].y),
+              std::make_tuple(Text.Find("ACHIEVEMENT_UNLOCKED"), 95.0f, 644.0f));
+    EXPECT_EQ(std::make_tuple(h.draws[2].text, h.draws[2].x, h.draws[2].y),
+              std::make_tuple(std::string("Snowball Rolling"), 95.0f, 674.0f));
     EXPECT_FLOAT_EQ(h.draws[2].alpha, alpha);
   }
 }

@@ -49,8 +49,9 @@ class FrontEnd : public GameUi {
     HiddenObjectScreenPtr = &hidden;
     TitleScreenPtr = title.get();
     LevelSelectScreenPtr = map.get();
-    for (TScreen* screen : {static_cast<TScreen*>(&intro), static_cast<TScreen*>(&outro), static_cast<TScreen*>(&hidden),
-                            static_cast<TScreen*>(title.get()), static_cast<TScreen*>(map.get())})
+    for (TScreen* screen :
+         {static_cast<TScreen*>(&intro), static_cast<TScreen*>(&outro), static_cast<TScreen*>(&hidden),
+          static_cast<TScreen*>(title.get()), static_cast<TScreen*>(map.get())})
       RegisterScreen(*screen);
     intro.Destination = title.get();
     Game.CurrentTScreen = nullptr;

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/profile_hooks.h"
 #include "front_end_fixture.h"
 #include "frontend/credits_screen.h"
 #include "frontend/mini_games_dialog.h"
 #include "frontend/options_dialog.h"
-#include "core/profile_hooks.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/image_bank.h"
@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kMenuLive = 100;     // ticks until the title menu takes clicks
-constexpr int kTransition = 61;    // a dialog's fade in or out, and one tick more
-constexpr int kOptionsLive = 95;   // past the options' 450 ms input delay
-constexpr int kScreenFade = 62;    // a screen's 300 ms fade and the change
+constexpr int kMenuLive = 100;    // ticks until the title menu takes clicks
+constexpr int kTransition = 61;   // a dialog's fade in or out, and one tick more
+constexpr int kOptionsLive = 95;  // past the options' 450 ms input delay
+constexpr int kScreenFade = 62;   // a screen's 300 ms fade and the change
 
 class TitleDialogs : public FrontEnd {
  protected:
@@ -255,8 +255,8 @@ TEST_F(TitleDialogs, FreePlayOffersTheThreeVariantsAndBack) {
     const char* button;  // "" for Esc
     int result, mode;
   };
-  for (const Case& c : {Case{"BACK", 1, 0}, Case{"", 1, 0}, Case{"TRIPEAKS", 2, 1}, Case{"FREEPLAY", 3, 2},
-                        Case{"FIVEPEAKS", 4, 3}}) {
+  for (const Case& c :
+       {Case{"BACK", 1, 0}, Case{"", 1, 0}, Case{"TRIPEAKS", 2, 1}, Case{"FREEPLAY", 3, 2}, Case{"FIVEPEAKS", 4, 3}}) {
     SCOPED_TRACE(c.result);
     Game.GameFade = TGameFade{};
     const TSaveData before = data();
@@ -303,8 +303,8 @@ TEST_F(Credits, AWrongRootOrBrokenXmlIsAnError) {
     std::string error;
   };
   const std::string path = Game.SubPath + "credits_test.xml";
-  for (const Case& c : {Case{"<credit>x</credit>", "Not a credits file!"},
-                        Case{"<credits><credit>", "Can not load file: " + path}}) {
+  for (const Case& c :
+       {Case{"<credit>x</credit>", "Not a credits file!"}, Case{"<credits><credit>", "Can not load file: " + path}}) {
     WriteFile(c.text);
     try {
       ReadCreditLines(path);

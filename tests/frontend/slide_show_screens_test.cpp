@@ -123,7 +123,8 @@ TEST_F(SlideShows, TheIntrosSlidesBringTheSnowChangeTheWindAndClearTheParticles)
   Enter(intro);
   EXPECT_EQ(intro.snowList->snowOn, 0) << "no snow before the second slide";
   EXPECT_EQ(intro.snowList->noOfSnowFlakes, 800);
-  EXPECT_EQ(DrawnSubtitle(intro), "High above Frostfall Lane, the Midwinter Star has always shone over the snowy peaks.");
+  EXPECT_EQ(DrawnSubtitle(intro),
+            "High above Frostfall Lane, the Midwinter Star has always shone over the snowy peaks.");
   RunToSlide(intro, 1);
   EXPECT_EQ(intro.snowList->snowOn, 1);
   for (int slide = 2; slide <= 4; ++slide) {

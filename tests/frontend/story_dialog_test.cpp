@@ -22,8 +22,12 @@ namespace {
 std::string SilentWav(int ms) {
   const uint32_t rate = 8000, samples = rate * static_cast<uint32_t>(ms) / 1000, bytes = samples * 2;
   std::string w = "RIFF";
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF); };
-  auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  auto u16 = [&](uint32_t v) {
+    for (int i = 0; i < 2; ++i) w += static_cast<char>(v >> (8 * i) & 0xFF);
+  };
   u32(36 + bytes);
   w += "WAVEfmt ";
   u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
@@ -85,9 +89,9 @@ class StoryTest : public GameUi {
   }
 
   void WriteBlinks(const std::string& body, const std::string& root = "charactersblinks") {
-    folder.Write("data/xml/game/blinks.xml", "<?xml version=\"1.0\"?><" + root +
-                                                 " maxblinkTime=\"100\" minblinkTime=\"100\">" + body + "</" + root +
-                                                 ">");
+    folder.Write(
+        "data/xml/game/blinks.xml",
+        "<?xml version=\"1.0\"?><" + root + " maxblinkTime=\"100\" minblinkTime=\"100\">" + body + "</" + root + ">");
   }
   void WriteStory(int file, const std::string& stages, const std::string& root = "story") {
     folder.Write("data/text/story/story" + std::to_string(file) + ".xml",
@@ -223,8 +227,9 @@ TEST_F(StoryTest, ActorsStartAndEndByTheirLocation) {
     const char* location;
     float startX, endX, alpha;
   };
-  const Case cases[] = {{"FADEINLEFT", 0, 200, 0},     {"FADEINRIGHT", 1024, 824, 0}, {"MIDDLE", 512, 512, 1},
-                        {"LEFTMIDDLE", 200, 200, 1},   {"RIGHTMIDDLE", 824, 824, 1},  {"FADEOUTLEFT", 200, 0, 1},
+  const Case cases[] = {{"FADEINLEFT", 0, 200, 0},      {"FADEINRIGHT", 1024, 824, 0},
+                        {"MIDDLE", 512, 512, 1},        {"LEFTMIDDLE", 200, 200, 1},
+                        {"RIGHTMIDDLE", 824, 824, 1},   {"FADEOUTLEFT", 200, 0, 1},
                         {"FADEOUTRIGHT", 824, 1024, 1}, {"middle", 0, 0, 1}};
   std::string actors;
   for (const Case& c : cases) actors += Actor("pip", c.location);
@@ -247,9 +252,12 @@ TEST_F(StoryTest, TextBoxesGoByTheirLocationOrTheGivenPlace) {
     const char* attributes;
     int x, y;
   };
-  const Case cases[] = {{"textLocation=\"MIDDLETOP\"", 267, 105}, {"textLocation=\"MIDDLE\"", 267, 297},
-                        {"textLocation=\"LEFT\"", 100, 681},     {"textLocation=\"RIGHT\"", 434, 681},
-                        {"textLocation=\"TOP\"", 0, 0},          {"textLocation=\"MIDDLE\" x=\"0\" y=\"50\"", 267, 50},
+  const Case cases[] = {{"textLocation=\"MIDDLETOP\"", 267, 105},
+                        {"textLocation=\"MIDDLE\"", 267, 297},
+                        {"textLocation=\"LEFT\"", 100, 681},
+                        {"textLocation=\"RIGHT\"", 434, 681},
+                        {"textLocation=\"TOP\"", 0, 0},
+                        {"textLocation=\"MIDDLE\" x=\"0\" y=\"50\"", 267, 50},
                         {"x=\"40\"", 40, 0}};
   std::string steps;
   int id = 0;
@@ -319,8 +327,8 @@ TEST_F(StoryTest, TheBlinkPatchFollowsTheMirrorAndShowsOnlyOnAFullyVisibleCharac
     bool drawn;
     float dx;
   };
-  for (const Case c : {Case{"1", 1, true, 12}, Case{"-1", 1, true, -12}, Case{"2", 1, true, 24},
-                       Case{"1", 0.9f, false, 0}}) {
+  for (const Case c :
+       {Case{"1", 1, true, 12}, Case{"-1", 1, true, -12}, Case{"2", 1, true, 24}, Case{"1", 0.9f, false, 0}}) {
     Make(Step(1, Actor("frostwig", "MIDDLE", std::string(" scaleX=\"") + c.scale + "\"")));
     StoryActor& actor = *Part("1").storyActorsList.front();
     actor.doBlink = 1;
@@ -415,7 +423,8 @@ TEST_F(StoryTest, AStepWithoutActorsWaitsForSkip) {
 }
 
 TEST_F(StoryTest, SkipStopsTheVoiceAndGivesTheMusicBack) {
-  Started(Step(1, Actor("pip", "MIDDLE"), " soundfile=\"hello\"") + Step(2, Actor("pip", "MIDDLE"), " soundfile=\"bye\""));
+  Started(Step(1, Actor("pip", "MIDDLE"), " soundfile=\"hello\"") +
+          Step(2, Actor("pip", "MIDDLE"), " soundfile=\"bye\""));
   Run(250);
   EXPECT_EQ(CountSound("play", "hello"), 1);
   // The music sinks from 0.8 by 0.003 a tick once the scene stands still, down to half.
@@ -469,7 +478,7 @@ TEST_F(StoryTest, NoPressCountsWhileTheSceneFadesAndTheBoxClosesWithIt) {
 TEST_F(StoryTest, TwoActorsInPlaceBringTheBoxInTwiceAsFast) {
   Started(Step(1, Actor("pip", "MIDDLE", " tweenspeed=\"1\"") + "<text>One</text>") +
           Step(2, Actor("pip", "MIDDLE", " tweenspeed=\"1\"") + Actor("hazel", "MIDDLE", " tweenspeed=\"1\"") +
-               "<text>Two</text>"));
+                      "<text>Two</text>"));
   Run(110);
   Press(VK_RETURN);
   Run();

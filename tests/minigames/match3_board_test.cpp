@@ -2,9 +2,9 @@
 // scoring, the hint and the reshuffle when no move is left.
 #include <numeric>
 
+#include "mini_game_fixture.h"
 #include "minigames/animation_calc.h"
 #include "minigames/mini_match3.h"
-#include "mini_game_fixture.h"
 #include "platform/image_bank.h"
 
 namespace {
@@ -71,11 +71,15 @@ TEST_F(Match3Test, GeneratedBoardsHaveNoLineAndAtLeastOneMove) {
 }
 
 TEST_F(Match3Test, LinesAreListedAsTriplesWithSharedCellsTwice) {
-  struct Case { std::vector<std::vector<int>> rows; size_t entries; };
-  for (const Case& c : {Case{{{1, 1, 1, 1, 2}, {2, 3, 2, 3, 4}, {3, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 6},
-                        Case{{{1, 1, 1, 1, 1}, {2, 3, 2, 3, 4}, {3, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 9},
-                        Case{{{1, 1, 1, 4, 2}, {1, 3, 2, 3, 4}, {1, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 6},
-                        Case{{{1, 2, 1, 2, 1}, {2, 1, 2, 1, 2}, {3, 4, 5, 6, 3}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 0}}) {
+  struct Case {
+    std::vector<std::vector<int>> rows;
+    size_t entries;
+  };
+  for (const Case& c :
+       {Case{{{1, 1, 1, 1, 2}, {2, 3, 2, 3, 4}, {3, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 6},
+        Case{{{1, 1, 1, 1, 1}, {2, 3, 2, 3, 4}, {3, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 9},
+        Case{{{1, 1, 1, 4, 2}, {1, 3, 2, 3, 4}, {1, 4, 5, 6, 5}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 6},
+        Case{{{1, 2, 1, 2, 1}, {2, 1, 2, 1, 2}, {3, 4, 5, 6, 3}, {4, 5, 6, 2, 6}, {5, 6, 2, 4, 3}}, 0}}) {
     Lay(c.rows);
     EXPECT_EQ(level().CheckMatch().size(), c.entries);
   }
@@ -220,7 +224,10 @@ TEST_F(Match3Test, TimeUpLosesEvenWithTheLastRequirementMetMidFall) {
 }
 
 TEST_F(Match3Test, EasingsMeetTheirEnds) {
-  struct Case { float (*ease)(float, float, float, float); float mid; };
+  struct Case {
+    float (*ease)(float, float, float, float);
+    float mid;
+  };
   for (Case c : {Case{TAnimationCalc::EaseLinear, 5}, Case{TAnimationCalc::EaseInQuad, 2.5f},
                  Case{TAnimationCalc::EaseOutQuad, 7.5f}, Case{TAnimationCalc::EaseInOutQuad, 5},
                  Case{TAnimationCalc::EaseInOutCubic, 5}, Case{TAnimationCalc::EaseInOutQuart, 5},

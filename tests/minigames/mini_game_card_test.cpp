@@ -1,8 +1,8 @@
 // A mini-game card taken off the discard pile opens its mini-game over the table, unless the
 // player has switched mini-games off; the table's own tick waits until the panel closes.
+#include "mini_game_fixture.h"
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
-#include "mini_game_fixture.h"
 #include "platform/image_bank.h"
 #include "table/level.h"
 
@@ -23,7 +23,12 @@ class MiniGameCard : public MiniGameTest {
 };
 
 TEST_F(MiniGameCard, TheCardOpensItsMiniGameOnlyWithMiniGamesOn) {
-  struct Case { const char* suit; int allow; TMiniGameScreen* game; int opens; };
+  struct Case {
+    const char* suit;
+    int allow;
+    TMiniGameScreen* game;
+    int opens;
+  };
   EnterTable();
   for (Case c : {Case{"MG_MATCHEM", 1, MiniMatchThemUpPtr, 1}, Case{"MG_MATCH3", 1, MiniMatch3Ptr, 1},
                  Case{"MG_MATCH3", 0, MiniMatch3Ptr, 0}, Case{"MG_PUZZLE", 1, MiniMatch3Ptr, 0}}) {

@@ -1,9 +1,9 @@
 // The panel every mini-game shares: show, intro, clock, outro, SKIP, score and the tutorial.
 #include "core/mini_game_panel.h"
+#include "mini_game_fixture.h"
 #include "minigames/clock.h"
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
-#include "mini_game_fixture.h"
 #include "platform/profile.h"
 #include "platform/sound_bank.h"
 #include "platform/timing.h"
@@ -25,7 +25,11 @@ TEST_F(MiniGameTest, ShowOpensThePanelOverTheTableAndTheTableWaits) {
 }
 
 TEST_F(MiniGameTest, TheClockStartsAtEachGamesTimeAndTheEggTimerAddsTen) {
-  struct Case { TMiniGameScreen* game; int egg; int seconds; };
+  struct Case {
+    TMiniGameScreen* game;
+    int egg;
+    int seconds;
+  };
   EnterTable();
   for (Case c : {Case{MiniMatchThemUpPtr, 0, 20}, Case{MiniMatchThemUpPtr, 1, 30}, Case{MiniMatch3Ptr, 0, 30},
                  Case{MiniMatch3Ptr, 1, 40}}) {
@@ -57,7 +61,11 @@ TEST_F(MiniGameTest, TheClockCountsWallClockSecondsAtMostOnePerManage) {
 }
 
 TEST_F(MiniGameTest, TheTickSoundAndPitchFollowTheTimeLeft) {
-  struct Case { int after; const char* sound; float pitch; };
+  struct Case {
+    int after;
+    const char* sound;
+    float pitch;
+  };
   EnterTable();
   MiniMatch3.Show(1);
   TClock& clock = *MiniMatch3.clock;
@@ -148,7 +156,12 @@ TEST_F(MiniGameTest, TheTutorialShowsOncePerProfileAndFreezesTheGameUnderIt) {
 }
 
 TEST_F(MiniGameTest, ACardOpensItsMiniGameOnlyWhenThePlayerAllowsThem) {
-  struct Case { int allow; const char* suit; TMiniGameScreen* game; int shown; };
+  struct Case {
+    int allow;
+    const char* suit;
+    TMiniGameScreen* game;
+    int shown;
+  };
   EnterTable();
   for (Case c : {Case{1, "MG_MATCH3", MiniMatch3Ptr, 1}, Case{1, "MG_MATCHEM", MiniMatchThemUpPtr, 1},
                  Case{0, "MG_MATCH3", MiniMatch3Ptr, 0}, Case{0, "MG_MATCHEM", MiniMatchThemUpPtr, 0}}) {

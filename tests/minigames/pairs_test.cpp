@@ -2,8 +2,8 @@
 #include <map>
 #include <set>
 
-#include "minigames/mini_match_them_up.h"
 #include "mini_game_fixture.h"
+#include "minigames/mini_match_them_up.h"
 
 namespace {
 using Pairs = TMiniMatchThemUp;

@@ -36,8 +36,7 @@ const Mask& Bar() {  // 20 x 2, the long way along x
   return m;
 }
 const Mask& Ring() {  // 12 x 12, a 3-pixel border round a 6 x 6 hole
-  static const Mask m =
-      Make(12, 12, [](int x, int y) { return x < 3 || x >= 9 || y < 3 || y >= 9; });
+  static const Mask m = Make(12, 12, [](int x, int y) { return x < 3 || x >= 9 || y < 3 || y >= 9; });
   return m;
 }
 const Mask& Strip() {  // frames of 10 x 10: solid, empty, only the right-hand column
@@ -53,12 +52,21 @@ struct Frame {
   int srcX = 0, srcY = 0, w = -1, h = -1;  // -1: the whole picture
 };
 
-MaskPlacement Place(const Mask& m, float x, float y, float handleX = 0, float handleY = 0,
-                    float rotation = 0, float scaleX = 1, float scaleY = 1, Frame f = {}) {
-  return MaskPlacement{.alpha = m.alpha.data(), .pictureW = m.w, .srcX = f.srcX, .srcY = f.srcY,
-                       .w = f.w < 0 ? m.w : f.w, .h = f.h < 0 ? m.h : f.h,
-                       .handleX = handleX, .handleY = handleY, .x = x, .y = y,
-                       .rotation = rotation, .scaleX = scaleX, .scaleY = scaleY};
+MaskPlacement Place(const Mask& m, float x, float y, float handleX = 0, float handleY = 0, float rotation = 0,
+                    float scaleX = 1, float scaleY = 1, Frame f = {}) {
+  return MaskPlacement{.alpha = m.alpha.data(),
+                       .pictureW = m.w,
+                       .srcX = f.srcX,
+                       .srcY = f.srcY,
+                       .w = f.w < 0 ? m.w : f.w,
+                       .h = f.h < 0 ? m.h : f.h,
+                       .handleX = handleX,
+                       .handleY = handleY,
+                       .x = x,
+                       .y = y,
+                       .rotation = rotation,
+                       .scaleX = scaleX,
+                       .scaleY = scaleY};
 }
 
 MaskPlacement Pointer(float x, float y) { return Place(Dot(), x, y); }
@@ -114,19 +122,13 @@ TEST(MasksCollide, Table) {
       {"strip frame 0 solid", StripFrame(0, 0, 0), Pointer(5, 5), 1},
       {"strip frame 1 empty", StripFrame(1, 0, 0), Pointer(5, 5), 0},
       {"strip frame 2 mostly empty", StripFrame(2, 0, 0), Pointer(5, 5), 0},
-      {"grid cell below right", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {10, 10, 10, 10}),
-       Pointer(5, 5), 1},
-      {"grid cell below left", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {0, 10, 10, 10}),
-       Pointer(5, 5), 0},
-      {"grid cell above right", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {10, 0, 10, 10}),
-       Pointer(5, 5), 0},
+      {"grid cell below right", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {10, 10, 10, 10}), Pointer(5, 5), 1},
+      {"grid cell below left", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {0, 10, 10, 10}), Pointer(5, 5), 0},
+      {"grid cell above right", Place(Grid(), 0, 0, 0, 0, 0, 1, 1, {10, 0, 10, 10}), Pointer(5, 5), 0},
 
-      {"square inside the ring's hole", Place(Ring(), 0, 0), Place(Square10(), 4, 4, 0, 0, 0,
-                                                                     0.4f, 0.4f), 0},
-      {"square over the ring's border", Place(Ring(), 0, 0), Place(Square10(), 1, 4, 0, 0, 0,
-                                                                     0.4f, 0.4f), 1},
-      {"turned ring round a square", Place(Ring(), 0, 0, 6, 6, 45),
-       Place(Square10(), 0, 0, 5, 5, 0, 0.2f, 0.2f), 0},
+      {"square inside the ring's hole", Place(Ring(), 0, 0), Place(Square10(), 4, 4, 0, 0, 0, 0.4f, 0.4f), 0},
+      {"square over the ring's border", Place(Ring(), 0, 0), Place(Square10(), 1, 4, 0, 0, 0, 0.4f, 0.4f), 1},
+      {"turned ring round a square", Place(Ring(), 0, 0, 6, 6, 45), Place(Square10(), 0, 0, 5, 5, 0, 0.2f, 0.2f), 0},
       {"rings overlapping borders", Place(Ring(), 0, 0), Place(Ring(), 10, 10), 1},
 
       {"handle outside the picture", Place(Square10(), 0, 0, -20, 30), Pointer(25, -25), 1},
@@ -134,8 +136,7 @@ TEST(MasksCollide, Table) {
       {"zero scale x", Place(Square10(), 0, 0, 0, 0, 0, 0, 1), Pointer(0, 0), 0},
       {"zero scale y", Place(Square10(), 0, 0, 0, 0, 0, 1, 0), Pointer(5, 5), 0},
       {"no mask", MaskPlacement{}, Pointer(0, 0), 0},
-      {"frame outside the picture", Place(Square10(), 0, 0, 0, 0, 0, 1, 1, {5, 0, 10, 10}),
-       Pointer(2, 2), 0},
+      {"frame outside the picture", Place(Square10(), 0, 0, 0, 0, 0, 1, 1, {5, 0, 10, 10}), Pointer(2, 2), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,6 +171,7 @@ TEST(ImagesCollide, BankImagesCollideThroughTheirHandlesAndFrames) {
   EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 1, 1, *b, 104, 104, 0, 0, 1, 1), 1);
   EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 1, 1, *b, 106, 106, 0, 0, 1, 1), 0)
       << "a is centred on its handle, b hangs from its top-left";
-  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 2, 2, *b, 106, 106, 0, 0, 1, 1), 1) << "scaled about the handle";
+  EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 2, 2, *b, 106, 106, 0, 0, 1, 1), 1)
+      << "scaled about the handle";
   EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 0, 1, *b, 100, 100, 0, 0, 1, 1), 0) << "a scale of 0";
 }

@@ -72,8 +72,8 @@ TEST_F(DialogTest, TransitionsTickByTick) {
   };
   for (const TransitionCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.in << ", " << c.out << ", " << c.dim << ", " << c.fade << ", "
-                                      << c.slideIn << ", " << c.slideOut << ", " << c.sine << ") Slide "
-                                      << c.slideField << (c.outPhase ? " out" : " in") << " tick " << c.tick);
+                                      << c.slideIn << ", " << c.slideOut << ", " << c.sine << ") Slide " << c.slideField
+                                      << (c.outPhase ? " out" : " in") << " tick " << c.tick);
     auto d = Make();
     d->SetTransitions(c.in, c.out, c.dim, c.fade, c.slideIn, c.slideOut, c.sine);
     d->Slide = c.slideField;
@@ -208,8 +208,8 @@ struct SizeCase {
 
 TEST_F(DialogTest, InitSizeAndPlace) {
   const SizeCase cases[] = {
-      {true, 350, 0, 1, 0, 0, 400, 300, 312, 234},   // the background's size wins
-      {true, 0, 0, 0, 30, 40, 400, 300, 30, 40},     // not centred
+      {true, 350, 0, 1, 0, 0, 400, 300, 312, 234},  // the background's size wins
+      {true, 0, 0, 0, 30, 40, 400, 300, 30, 40},    // not centred
       {false, 200, 100, 1, 5, 5, 200, 100, 412, 334},
       {false, 200, 100, 0, 10, 20, 200, 100, 10, 20},
   };
@@ -342,8 +342,8 @@ TEST_F(DialogTest, DrawOrder) {
   std::vector<std::string> order;
   for (const DrawRecord& r : Draws()) order.push_back(r.op + ":" + (r.op == "text" ? r.text : r.image));
   const std::vector<std::string> expected = {
-      "dim:", "image:gui/dialog.png", "image:gui/dialog.png", "image:gui/dialog.png", "text:Caption",
-      "text:Question?", "image:star", "image:OK"};
+      "dim:",         "image:gui/dialog.png", "image:gui/dialog.png", "image:gui/dialog.png",
+      "text:Caption", "text:Question?",       "image:star",           "image:OK"};
   EXPECT_EQ(order, expected);
   ASSERT_EQ(Draws().size(), expected.size());
   EXPECT_EQ(Draws()[1].r, 0) << "the shadow is the background in black";

@@ -17,12 +17,13 @@ struct CharCase {
 
 TEST(FileNameSafe, Characters) {
   const CharCase cases[] = {
-      {'a', "", 1},  {'Z', "", 1},  {'0', "", 1},   {'~', "", 1},  {'-', "", 1},  {' ', "", 0},
+      {'a', "", 1},  {'Z', "", 1},  {'0', "", 1},   {'~', "", 1},   {'-', "", 1},  {' ', "", 0},
       {'.', "", 0},  {' ', "a", 1}, {'.', "a", 1},  {'\\', "a", 0}, {'/', "a", 0}, {':', "a", 0},
-      {'*', "a", 0}, {'?', "a", 0}, {'"', "a", 0},  {'<', "a", 0}, {'>', "a", 0}, {'|', "a", 0},
-      {31, "a", 0},  {127, "a", 0}, {0xE9, "a", 0}, {8, "a", 0},   {13, "a", 0},  {0, "a", 0},
+      {'*', "a", 0}, {'?', "a", 0}, {'"', "a", 0},  {'<', "a", 0},  {'>', "a", 0}, {'|', "a", 0},
+      {31, "a", 0},  {127, "a", 0}, {0xE9, "a", 0}, {8, "a", 0},    {13, "a", 0},  {0, "a", 0},
   };
-  for (const CharCase& c : cases) EXPECT_EQ(MakeCharsFileNameSafe(c.c, c.text), c.allowed) << c.c << " after '" << c.text << "'";
+  for (const CharCase& c : cases)
+    EXPECT_EQ(MakeCharsFileNameSafe(c.c, c.text), c.allowed) << c.c << " after '" << c.text << "'";
 }
 
 class TextInputTest : public UiTest {

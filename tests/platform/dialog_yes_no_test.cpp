@@ -36,14 +36,14 @@ class YesNoTest : public UiTest {
 
 struct AnswerCase {
   const char* what;
-  int key;        // 0: none
+  int key;  // 0: none
   bool clickYes, clickNo;
   int result;
 };
 
 TEST_F(YesNoTest, KeysAndButtonsAnswerAndTheAnsweringKeyIsConsumed) {
   const AnswerCase cases[] = {
-      {"Esc", VK_ESCAPE, false, false, -1}, {"N", 'N', false, false, -1}, {"Y", 'Y', false, false, 1},
+      {"Esc", VK_ESCAPE, false, false, -1},  {"N", 'N', false, false, -1},     {"Y", 'Y', false, false, 1},
       {"Enter", VK_RETURN, false, false, 1}, {"click Yes", 0, true, false, 1}, {"click No", 0, false, true, -1},
   };
   for (const AnswerCase& c : cases) {

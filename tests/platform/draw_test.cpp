@@ -145,7 +145,8 @@ TEST(StripFrames, ACountBeyondThePictureIsReportedByName) {
   EXPECT_EQ(error(0, 6), "");
   EXPECT_EQ(error(5, 1), "");
   EXPECT_EQ(error(0, 2000000000), "Animation SNOWFLAKES asks for frames 0 to 1999999999 of a picture holding 6");
-  EXPECT_EQ(error(2000000000, 2000000000), "Animation SNOWFLAKES asks for frames 2000000000 to 3999999999 of a picture holding 6");
+  EXPECT_EQ(error(2000000000, 2000000000),
+            "Animation SNOWFLAKES asks for frames 2000000000 to 3999999999 of a picture holding 6");
   EXPECT_EQ(error(4, 3), "Animation SNOWFLAKES asks for frames 4 to 6 of a picture holding 6");
   EXPECT_EQ(error(-1, 2), "Animation SNOWFLAKES asks for frames -1 to 0 of a picture holding 6");
 }

@@ -127,7 +127,7 @@ TEST_F(DataTree, CreateFoldersReusesExistingSpellingsAndSetsTheMode) {
   EXPECT_FALSE(tree.Exists("Data"));
   EXPECT_EQ(StatMode(tree / "data/graphics/new"), "700");
   EXPECT_EQ(StatMode(tree / "data/graphics/new/deeper"), "700");
-  EXPECT_TRUE(CreateFolders(Root() + "data/graphics/", 0700));  // already there
+  EXPECT_TRUE(CreateFolders(Root() + "data/graphics/", 0700));         // already there
   EXPECT_FALSE(CreateFolders(Root() + "data/Default.ini/sub", 0700));  // a file is in the way
 }
 
@@ -137,12 +137,27 @@ TEST(ReadTextFile, EncodingsTable) {
     std::string bytes;
     std::string text;
   } cases[] = {
-      {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n", "caf\xC3\xA9\r\n"},
-      {"caf\xE9 \xA3" "5", "caf\xC3\xA9 \xC2\xA3" "5"},  // Latin-1 without a mark
-      {std::string("\xFF\xFE" "A\0\xE9\0\x3C\xD8\x84\xDF", 10), "A\xC3\xA9\xF0\x9F\x8E\x84"},
+      {"\xEF\xBB\xBF"
+       "caf\xC3\xA9\r\n",
+       "caf\xC3\xA9\r\n"},
+      {"caf\xE9 \xA3"
+       "5",
+       "caf\xC3\xA9 \xC2\xA3"
+       "5"},  // Latin-1 without a mark
+      {std::string("\xFF\xFE"
+                   "A\0\xE9\0\x3C\xD8\x84\xDF",
+                   10),
+       "A\xC3\xA9\xF0\x9F\x8E\x84"},
       {std::string("\xFE\xFF\0A\0\xE9\xD8\x3C\xDF\x84", 10), "A\xC3\xA9\xF0\x9F\x8E\x84"},
-      {std::string("\xFF\xFE\x00\xD8" "B\0", 6), "?B"},  // lone surrogate
-      {std::string("\xFF\xFE" "A\0" "B", 5), "A"},       // odd trailing byte
+      {std::string("\xFF\xFE\x00\xD8"
+                   "B\0",
+                   6),
+       "?B"},  // lone surrogate
+      {std::string("\xFF\xFE"
+                   "A\0"
+                   "B",
+                   5),
+       "A"},  // odd trailing byte
       {"  padded  \n", "  padded  \n"},
       {"", ""},
   };
@@ -255,10 +270,8 @@ TEST(Folders, UserDataFolderFollowsTheBaseDirectoryRules) {
     const char* xdg;  // null: unset
     const char* folder;
   } cases[] = {
-      {"/srv/share", "/srv/share/"},
-      {"/srv/share/", "/srv/share/"},
-      {"", "/home/tester/.local/share/"},
-      {"relative/share", "/home/tester/.local/share/"},
+      {"/srv/share", "/srv/share/"},           {"/srv/share/", "/srv/share/"},
+      {"", "/home/tester/.local/share/"},      {"relative/share", "/home/tester/.local/share/"},
       {nullptr, "/home/tester/.local/share/"},
   };
   for (const auto& c : cases) {
@@ -308,8 +321,8 @@ TEST(RemoveStaleTemporaries, DeletesOnlyWhatAnInterruptedSaveLeft) {
   }
   tmp.MakeFolder("folder.tmpQQQQQQ");
   RemoveStaleTemporaries(tmp.Path());
-  EXPECT_EQ(ListFolder(tmp.Path()), (std::vector<std::string>{".tmpAAAAAA", "folder.tmpQQQQQQ", "Holly.dat",
-                                                                "Holly.dat.tmpshort", "Ivy.dat.tmpA1b2C3.keep",
-                                                                "notes.tmp"}));
+  EXPECT_EQ(ListFolder(tmp.Path()),
+            (std::vector<std::string>{".tmpAAAAAA", "folder.tmpQQQQQQ", "Holly.dat", "Holly.dat.tmpshort",
+                                      "Ivy.dat.tmpA1b2C3.keep", "notes.tmp"}));
   RemoveStaleTemporaries(tmp / "missing");  // no folder, nothing to do
 }

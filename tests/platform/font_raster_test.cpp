@@ -10,9 +10,7 @@ namespace {
 
 const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-int Ink(const GlyphBitmap& glyph) {
-  return std::accumulate(glyph.alpha.begin(), glyph.alpha.end(), 0);
-}
+int Ink(const GlyphBitmap& glyph) { return std::accumulate(glyph.alpha.begin(), glyph.alpha.end(), 0); }
 
 // Mean column of the ink in one bitmap row, or -1 for an empty row.
 double InkCentre(const GlyphBitmap& glyph, int row) {

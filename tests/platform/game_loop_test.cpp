@@ -18,8 +18,8 @@ struct SplitCase {
 };
 
 TEST(FrameSplit, WholeTicksPlusOneFractionCappedAtFiftyMs) {
-  const SplitCase cases[] = {{0, 0, 0}, {-3, 0, 0}, {2, 0, 0.4f}, {5, 1, 0}, {7.5, 1, 0.5f},
-                             {16.7, 3, 0.34f}, {50, 10, 0}, {120, 10, 0}};
+  const SplitCase cases[] = {{0, 0, 0},      {-3, 0, 0},       {2, 0, 0.4f}, {5, 1, 0},
+                             {7.5, 1, 0.5f}, {16.7, 3, 0.34f}, {50, 10, 0},  {120, 10, 0}};
   for (const SplitCase& c : cases) {
     TFixedRateLogic::Split s = TFixedRateLogic::SplitFrame(c.elapsed);
     EXPECT_EQ(s.wholeTicks, c.whole) << c.elapsed;

@@ -38,8 +38,8 @@ bool WritePngInto(png_structp png, png_infop info, const PngSpec& spec, std::str
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, AppendToString, nullptr);
   png_set_IHDR(png, info, spec.w, spec.h, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   if (!spec.palette.empty()) {
     png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
   }
@@ -125,9 +125,9 @@ Pixmap Pattern() {
   p.h = 7;
   for (int y = 0; y < p.h; ++y) {
     for (int x = 0; x < p.w; ++x) {
-      p.rgba.insert(p.rgba.end(), {static_cast<uint8_t>(x * 29), static_cast<uint8_t>(y * 41),
-                                   static_cast<uint8_t>((x + y) * 17),
-                                   static_cast<uint8_t>((x * y) % 3 == 0 ? 0 : 40 * y)});
+      p.rgba.insert(p.rgba.end(),
+                    {static_cast<uint8_t>(x * 29), static_cast<uint8_t>(y * 41), static_cast<uint8_t>((x + y) * 17),
+                     static_cast<uint8_t>((x * y) % 3 == 0 ? 0 : 40 * y)});
     }
   }
   return p;
@@ -147,8 +147,8 @@ std::string PatternPng(bool interlaced) {
 // Rewrites the CRC of the chunk whose type starts at `typeAt`, so only the change is wrong.
 void FixChunkCrc(std::string& png, size_t typeAt) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(png.data());
-  const uint32_t length = (bytes[typeAt - 4] << 24) | (bytes[typeAt - 3] << 16) |
-                          (bytes[typeAt - 2] << 8) | bytes[typeAt - 1];
+  const uint32_t length =
+      (bytes[typeAt - 4] << 24) | (bytes[typeAt - 3] << 16) | (bytes[typeAt - 2] << 8) | bytes[typeAt - 1];
   const uint32_t crc = crc32(0, bytes + typeAt, length + 4);
   for (int i = 0; i < 4; ++i) png[typeAt + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
 }
@@ -157,8 +157,7 @@ class ImageCodecFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("glimmer_image_codec_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("glimmer_image_codec_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -220,11 +219,14 @@ TEST(ImageCodec, PngColourTypesAndDepthsBecomeRgba8) {
     std::vector<uint8_t> expected;  // 2 x 2 RGBA
   };
   const std::vector<Case> cases{
-      {"grey 8", WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 8, {0, 128, 255, 7}),
+      {"grey 8",
+       WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 8, {0, 128, 255, 7}),
        {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 7, 7, 7, 255}},
-      {"grey 1 bit", WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 1, {0x80, 0x40}),
+      {"grey 1 bit",
+       WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 1, {0x80, 0x40}),
        {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
-      {"grey 4 bit", WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 4, {0x0F, 0x58}),
+      {"grey 4 bit",
+       WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 4, {0x0F, 0x58}),
        {0, 0, 0, 255, 255, 255, 255, 255, 85, 85, 85, 255, 136, 136, 136, 255}},
       {"grey 16",
        WritePng(2, 2, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x80, 0xFF, 0xFF, 0, 0, 0x40, 0x40}),
@@ -232,20 +234,20 @@ TEST(ImageCodec, PngColourTypesAndDepthsBecomeRgba8) {
       {"grey alpha 8",
        WritePng(2, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {10, 20, 30, 40, 50, 60, 70, 0}),
        {10, 10, 10, 20, 30, 30, 30, 40, 50, 50, 50, 60, 70, 70, 70, 0}},
-      {"palette 8", WritePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 1}, rgbPalette),
+      {"palette 8",
+       WritePng(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 1}, rgbPalette),
        {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 255, 0, 255}},
       {"palette 4 bit with tRNS",
        WritePng(2, 2, PNG_COLOR_TYPE_PALETTE, 4, {0x02, 0x12}, rgbPalette, {0, 128}),
        {255, 0, 0, 0, 0, 0, 255, 255, 0, 255, 0, 128, 0, 0, 255, 255}},
       {"rgb 16",
        WritePng(2, 2, PNG_COLOR_TYPE_RGB, 16,
-                {0xFF, 0xFF, 0, 0, 0x80, 0x80, 0, 0, 0, 0, 0, 0,
-                 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 1, 1, 2, 2, 3, 3}),
+                {0xFF, 0xFF, 0, 0, 0x80, 0x80, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 1, 1, 2, 2, 3, 3}),
        {255, 0, 128, 255, 0, 0, 0, 255, 64, 64, 64, 255, 1, 2, 3, 255}},
       {"rgba 16",
        WritePng(2, 2, PNG_COLOR_TYPE_RGB_ALPHA, 16,
-                {0xFF, 0xFF, 0, 0, 0, 0, 0x80, 0x80, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0,
-                 0x10, 0x10, 0x20, 0x20, 0x30, 0x30, 0x40, 0x40, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
+                {0xFF, 0xFF, 0,    0,    0,    0,    0x80, 0x80, 0, 0, 0xFF, 0xFF, 0, 0, 0,    0,
+                 0x10, 0x10, 0x20, 0x20, 0x30, 0x30, 0x40, 0x40, 0, 0, 0,    0,    0, 0, 0xFF, 0xFF}),
        {255, 0, 0, 128, 0, 255, 0, 0, 16, 32, 48, 64, 0, 0, 0, 255}},
   };
   for (const Case& c : cases) {
@@ -288,9 +290,7 @@ TEST(ImageCodec, JpegDecodesColourAndGreyToOpaqueRgba) {
   ASSERT_EQ(grey.h, 8);
   for (int i = 0; i < 16 * 8; ++i) {
     const uint8_t* p = &grey.rgba[i * 4];
-    ASSERT_TRUE(near(p[0], (i % 16) < 8 ? 200 : 60) && p[0] == p[1] && p[1] == p[2] &&
-                p[3] == 255)
-        << "pixel " << i;
+    ASSERT_TRUE(near(p[0], (i % 16) < 8 ? 200 : 60) && p[0] == p[1] && p[1] == p[2] && p[3] == 255) << "pixel " << i;
   }
 }
 
@@ -306,10 +306,9 @@ TEST(ImageCodec, MaskBlackClearsPureBlackOnlyInPicturesWithoutAlpha) {
       {"grey", WritePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 1}), 0},
       {"palette", WritePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette), 0},
       {"grey jpeg", GreyJpeg(0, 1), 0},
-      {"rgba keeps its alpha",
-       WritePng(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0, 0, 0, 255, 0, 0, 1, 255}), 255},
-      {"palette with tRNS keeps its alpha",
-       WritePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {255, 255}), 255},
+      {"rgba keeps its alpha", WritePng(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {0, 0, 0, 255, 0, 0, 1, 255}), 255},
+      {"palette with tRNS keeps its alpha", WritePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {255, 255}),
+       255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

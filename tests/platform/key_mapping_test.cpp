@@ -7,10 +7,12 @@
 #include "support/headless_game.h"
 
 TEST(KeyMapping, NamesGiveWindowsVirtualKeys) {
-  const std::pair<const char*, int> cases[] = {
-      {"Escape", 27}, {"Return", 13}, {"Keypad Enter", 13}, {"Space", 32}, {"Backspace", 8}, {"Delete", 46},
-      {"A", 65},      {"z", 90},      {"1", 49},            {"3", 51},     {"0", 48},         {"Keypad 5", 101},
-      {"F1", 112},    {"F12", 123},   {"Left", 37},         {"Down", 40},  {"Tab", 9},        {"No Such Key", 0}};
+  const std::pair<const char*, int> cases[] = {{"Escape", 27}, {"Return", 13},   {"Keypad Enter", 13},
+                                               {"Space", 32},  {"Backspace", 8}, {"Delete", 46},
+                                               {"A", 65},      {"z", 90},        {"1", 49},
+                                               {"3", 51},      {"0", 48},        {"Keypad 5", 101},
+                                               {"F1", 112},    {"F12", 123},     {"Left", 37},
+                                               {"Down", 40},   {"Tab", 9},       {"No Such Key", 0}};
   for (const auto& [name, vk] : cases) EXPECT_EQ(VirtualKeyFromName(name), vk) << name;
 }
 

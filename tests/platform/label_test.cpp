@@ -45,7 +45,8 @@ TEST_F(LabelTest, LineBreaksAndWordWrap) {
 TEST_F(LabelTest, WrappingThatBreaksWordsKeepsEveryLineInsideTheWidth) {
   const std::string path = "/home/holly/.local/share/Quillmoor/Glimmerdeck/data/levels/12-3.xml";
   const int width = Font()->TextWidth("/home/holly/.local/share/");
-  const std::vector<std::string> lines = WrapBreakingWords({"Can not load level file: " + path, "second"}, width, Font());
+  const std::vector<std::string> lines =
+      WrapBreakingWords({"Can not load level file: " + path, "second"}, width, Font());
   std::string joined;
   for (const std::string& line : lines) {
     EXPECT_LE(Font()->TextWidth(line), width) << line;

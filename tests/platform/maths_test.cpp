@@ -29,15 +29,12 @@ TEST(Maths, RectsOverlapCountsTouchingEdges) {
     float x1, y1, w1, h1, x2, y2, w2, h2;
     int overlap;
   } cases[] = {
-      {0, 0, 10, 10, 5, 5, 10, 10, 1},
-      {0, 0, 10, 10, 10, 0, 5, 5, 1},        // right edge touches
-      {0, 0, 10, 10, 0, 10, 5, 5, 1},        // bottom edge touches
-      {10, 10, 1, 1, 0, 0, 10, 10, 1},       // corner on corner
-      {0, 0, 10, 10, 10.01f, 0, 5, 5, 0},
-      {0, 0, 10, 10, 0, -5.5f, 5, 5, 0},
-      {20, 20, 1, 1, 0, 0, 10, 10, 0},
-      {2, 2, 1, 1, 0, 0, 10, 10, 1},         // pointer box inside
-      {-5, -5, 30, 30, 0, 0, 10, 10, 1},     // around
+      {0, 0, 10, 10, 5, 5, 10, 10, 1},    {0, 0, 10, 10, 10, 0, 5, 5, 1},  // right edge touches
+      {0, 0, 10, 10, 0, 10, 5, 5, 1},                                      // bottom edge touches
+      {10, 10, 1, 1, 0, 0, 10, 10, 1},                                     // corner on corner
+      {0, 0, 10, 10, 10.01f, 0, 5, 5, 0}, {0, 0, 10, 10, 0, -5.5f, 5, 5, 0},
+      {20, 20, 1, 1, 0, 0, 10, 10, 0},    {2, 2, 1, 1, 0, 0, 10, 10, 1},  // pointer box inside
+      {-5, -5, 30, 30, 0, 0, 10, 10, 1},                                  // around
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RectsOverlap(c.x1, c.y1, c.w1, c.h1, c.x2, c.y2, c.w2, c.h2), c.overlap) << c.x2 << "," << c.y2;

@@ -19,7 +19,9 @@ class MenuTest : public UiTest {
   // Centre of a button on the screen.
   void Over(const TButton& b) { PointAt(b.x + b.width / 2.0f, b.y + b.height / 2.0f); }
   void ClickOn(const TButton& b) { ClickAt(b.x + b.width / 2.0f, b.y + b.height / 2.0f); }
-  void Manage() { Tick([&] { menu->Manage(0, 0); }); }
+  void Manage() {
+    Tick([&] { menu->Manage(0, 0); });
+  }
   MenuPtr menu;
   ButtonPtr play, options, quit;
 };

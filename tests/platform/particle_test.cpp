@@ -31,9 +31,7 @@ class Particle : public ::testing::Test {
   ImagePtr dot = Dot();
 
   // A still particle in the middle of the screen, no fade, no limits.
-  ParticlePtr Still(float x = 500, float y = 400) {
-    return list.AddNew(x, y, dot, 0, 0, 0, 0, 0, 0, 0, 1, 0);
-  }
+  ParticlePtr Still(float x = 500, float y = 400) { return list.AddNew(x, y, dot, 0, 0, 0, 0, 0, 0, 0, 1, 0); }
   // Manages the list for n ticks, calling `each` after every update with the tick number.
   void Run(int n, const std::function<void(int)>& each = nullptr) {
     const int before = screen.tick;
@@ -79,8 +77,8 @@ struct EaseCase {
 
 TEST_F(Particle, TweenKindsEaseEachAxisAndTheScaleFollowsX) {
   const EaseCase cases[] = {
-      {1, 0.15625f, 0.84375f},      {2, 0.0244140625f, 0.7119140625f}, {3, 0.2880859375f, 0.9755859375f},
-      {4, 0.125f, 0.875f},          {5, 0.015625f, 0.984375f},         {99, 0.15625f, 0.84375f},
+      {1, 0.15625f, 0.84375f}, {2, 0.0244140625f, 0.7119140625f}, {3, 0.2880859375f, 0.9755859375f},
+      {4, 0.125f, 0.875f},     {5, 0.015625f, 0.984375f},         {99, 0.15625f, 0.84375f},
   };
   for (const EaseCase& c : cases) {
     list.Clear();
@@ -162,8 +160,16 @@ TEST_F(Particle, OnceGuardsActOnceAlthoughArrivalIsReportedEveryTick) {
     std::function<void(TParticle&)> mark;
   };
   const Guard guards[] = {
-      {"SetFade then 0.999", [](TParticle& p) { p.SetFade(0, 0, 300); p.Alpha = 0.999f; }},
-      {"0.9 then SetFade", [](TParticle& p) { p.Alpha = 0.9f; p.SetFade(0, 0, 250); }},
+      {"SetFade then 0.999",
+       [](TParticle& p) {
+         p.SetFade(0, 0, 300);
+         p.Alpha = 0.999f;
+       }},
+      {"0.9 then SetFade",
+       [](TParticle& p) {
+         p.Alpha = 0.9f;
+         p.SetFade(0, 0, 250);
+       }},
       {"SetFade alone", [](TParticle& p) { p.SetFade(0, 0, 300); }},
   };
   for (const Guard& g : guards) {
@@ -260,8 +266,8 @@ TEST_F(Particle, LifeAndBounds) {
   };
   // A 20-pixel dot leaving to the left at 1 pixel a tick dies once it is its own size past
   // the window's edge.
-  for (BoundsCase c : {BoundsCase{0, 1, 0, 21}, BoundsCase{171, 1, 0, 192}, BoundsCase{0, 2, 0, 41},
-                       BoundsCase{0, 1, 1, 0}}) {
+  for (BoundsCase c :
+       {BoundsCase{0, 1, 0, 21}, BoundsCase{171, 1, 0, 192}, BoundsCase{0, 2, 0, 41}, BoundsCase{0, 1, 1, 0}}) {
     WideScreenOffSetX = c.wide;
     list.Clear();
     ParticlePtr p = list.AddNew(0, 400, dot, -1, 0, 0, 0, 0, 0, 0, c.scale, 0);

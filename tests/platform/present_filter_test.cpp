@@ -61,8 +61,8 @@ TEST_F(Filter, AnUnchangedFrameIsNotPresentedAgainAndAChangeIs) {
   EXPECT_FALSE(filter.HasVsync()) << "a skipped frame did not wait for the display";
   Frame(6);
   Frame(6, 0.5f);
-  EXPECT_EQ(log, (std::vector<std::string>{"clear", "draw 1", "fill 6", "present", "clear", "draw 1", "fill 6",
-                                           "present"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"clear", "draw 1", "fill 6", "present", "clear", "draw 1", "fill 6", "present"}));
   EXPECT_TRUE(filter.HasVsync());
   EXPECT_EQ(filter.Presented(), 3);
   EXPECT_EQ(filter.Skipped(), 2);

@@ -22,7 +22,7 @@ TEST(ProfileNames, OnlySafeNamesPass) {
       {"Mary Jane", true},
       {"x.y", true},
       {"A-1_(2)!", true},
-      {"abcdefghij", true},   // 10 characters
+      {"abcdefghij", true},    // 10 characters
       {"abcdefghijk", false},  // 11
       {"", false},
       {".", false},

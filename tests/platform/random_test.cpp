@@ -34,9 +34,7 @@ std::vector<int> EngineSequence(uint64_t seed) {
 
 TEST(EngineRandom, BothEndsInEitherOrder) {
   SeedEngineRandom(7);
-  const struct {
-    int a, b;
-  } cases[] = {{1, 2}, {3, 1}, {1, 13}, {-50, -126}, {0, 100}, {1, 720}, {5, 5}};
+  const struct { int a, b; } cases[] = {{1, 2}, {3, 1}, {1, 13}, {-50, -126}, {0, 100}, {1, 720}, {5, 5}};
   for (const auto& c : cases) ExpectCoversExactly(RandomInt, c.a, c.b, 20000);
 }
 
@@ -91,9 +89,7 @@ TEST(CRandom, ClassicSampleSequence) {
 
 TEST(CRandom, RangesIncludeBothEnds) {
   SeedCRandom(99);
-  const struct {
-    int a, b;
-  } cases[] = {{1, 2}, {0, 100}, {-15, 15}, {100, 255}, {800, 2000}, {7, 7}, {15, -15}};
+  const struct { int a, b; } cases[] = {{1, 2}, {0, 100}, {-15, 15}, {100, 255}, {800, 2000}, {7, 7}, {15, -15}};
   for (const auto& c : cases) ExpectCoversExactly(RandRange, c.a, c.b, 40000);
 }
 

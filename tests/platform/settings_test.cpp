@@ -30,13 +30,13 @@ TEST(Settings, ReadsKnownKeysClampsAndIgnoresBadLines) {
             "[Other]\r\n"
             "SoundVolume=5\r\n"
             "[Game]\r\n"
-            "fullscreen = 7\r\n"         // keys ignore case; clamped to 1
-            "WideScreen=-9\r\n"          // clamped to -1 .. 1
+            "fullscreen = 7\r\n"  // keys ignore case; clamped to 1
+            "WideScreen=-9\r\n"   // clamped to -1 .. 1
             "AspectRatioMode=0\r\n"
-            "Driver=12\r\n"              // clamped to 0 .. 3
+            "Driver=12\r\n"  // clamped to 0 .. 3
             "VSync=-3\r\n"
             "SoundVolume=250\r\n"
-            "MusicVolume=loud\r\n"       // not a number: the default stays
+            "MusicVolume=loud\r\n"  // not a number: the default stays
             "Debug=1\r\n"
             "WindowX=-40\r\n"
             "WindowY=12.7\r\n"
@@ -149,8 +149,12 @@ TEST_F(GoodExit, OrderlyQuitOrUnchangedSettingsKeepTheFile) {
 TEST(Settings, RoundTripKeepsEveryValueBeyondAscii) {
   TempFolder tmp;
   TSettings s;
-  s.ProfileName = "Ren\xC3\xA9" "e \xE2\x9D\x84";  // é and a snowflake
-  s.Set("Greeting", "\xC2\xA3" "5 \xF0\x9F\x8E\x84");
+  s.ProfileName =
+      "Ren\xC3\xA9"
+      "e \xE2\x9D\x84";  // é and a snowflake
+  s.Set("Greeting",
+        "\xC2\xA3"
+        "5 \xF0\x9F\x8E\x84");
   ASSERT_TRUE(s.Save(tmp / "settings.ini"));
   TSettings again;
   ASSERT_TRUE(again.Load(tmp / "settings.ini"));

@@ -173,16 +173,46 @@ TEST_F(SoftRender, QuarterTurnsAndMirrorsPlaceEveryTexelExactly) {
   int cells = r.CreateTexture(Cells(4, 2), true);
   // Turned clockwise about the destination's top-left corner at (10, 10).
   const TurnCase cases[] = {
-      {0, false, false, [](int i, int j) { return std::pair{10 + i, 10 + j}; }},
-      {90, false, false, [](int i, int j) { return std::pair{9 - j, 10 + i}; }},
-      {180, false, false, [](int i, int j) { return std::pair{9 - i, 9 - j}; }},
-      {270, false, false, [](int i, int j) { return std::pair{10 + j, 9 - i}; }},
-      {-90, false, false, [](int i, int j) { return std::pair{10 + j, 9 - i}; }},
-      {450, false, false, [](int i, int j) { return std::pair{9 - j, 10 + i}; }},
-      {0, true, false, [](int i, int j) { return std::pair{13 - i, 10 + j}; }},
-      {0, false, true, [](int i, int j) { return std::pair{10 + i, 11 - j}; }},
-      {0, true, true, [](int i, int j) { return std::pair{13 - i, 11 - j}; }},
-      {90, true, false, [](int i, int j) { return std::pair{9 - j, 13 - i}; }},
+      {0, false, false,
+       [](int i, int j) {
+         return std::pair{10 + i, 10 + j};
+       }},
+      {90, false, false,
+       [](int i, int j) {
+         return std::pair{9 - j, 10 + i};
+       }},
+      {180, false, false,
+       [](int i, int j) {
+         return std::pair{9 - i, 9 - j};
+       }},
+      {270, false, false,
+       [](int i, int j) {
+         return std::pair{10 + j, 9 - i};
+       }},
+      {-90, false, false,
+       [](int i, int j) {
+         return std::pair{10 + j, 9 - i};
+       }},
+      {450, false, false,
+       [](int i, int j) {
+         return std::pair{9 - j, 10 + i};
+       }},
+      {0, true, false,
+       [](int i, int j) {
+         return std::pair{13 - i, 10 + j};
+       }},
+      {0, false, true,
+       [](int i, int j) {
+         return std::pair{10 + i, 11 - j};
+       }},
+      {0, true, true,
+       [](int i, int j) {
+         return std::pair{13 - i, 11 - j};
+       }},
+      {90, true, false,
+       [](int i, int j) {
+         return std::pair{9 - j, 13 - i};
+       }},
   };
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "angle " << c.angle << " flipH " << c.flipH << " flipV " << c.flipV);
@@ -269,12 +299,12 @@ TEST_F(SoftRender, FilteringBlendsNeighboursAndNearestDoesNot) {
 
 TEST_F(SoftRender, RectanglesCoverPixelCentresAndLinesBothEnds) {
   r.Clear(0, 0, 0);
-  r.FillRect(2, 2, 3, 2, 255, 0, 0, 1, BLEND_SOLID);      // x 2..4, y 2..3
-  r.FillRect(1.5f, 6, 2, 1, 0, 255, 0, 1, BLEND_SOLID);   // centres 1.5 and 2.5 inside, 3.5 not
-  r.DrawLine(2, 9, 7, 9, 0, 0, 255, 1, BLEND_SOLID);      // flat
-  r.DrawLine(20, 3, 17, 0, 255, 255, 0, 1, BLEND_SOLID);  // diagonal, drawn backwards
-  r.DrawLine(10, 12, 11, 15, 255, 0, 255, 1, BLEND_SOLID);  // steep
-  r.DrawLine(-5, 20, 3, 20, 0, 255, 255, 1, BLEND_SOLID);   // from off the frame
+  r.FillRect(2, 2, 3, 2, 255, 0, 0, 1, BLEND_SOLID);          // x 2..4, y 2..3
+  r.FillRect(1.5f, 6, 2, 1, 0, 255, 0, 1, BLEND_SOLID);       // centres 1.5 and 2.5 inside, 3.5 not
+  r.DrawLine(2, 9, 7, 9, 0, 0, 255, 1, BLEND_SOLID);          // flat
+  r.DrawLine(20, 3, 17, 0, 255, 255, 0, 1, BLEND_SOLID);      // diagonal, drawn backwards
+  r.DrawLine(10, 12, 11, 15, 255, 0, 255, 1, BLEND_SOLID);    // steep
+  r.DrawLine(-5, 20, 3, 20, 0, 255, 255, 1, BLEND_SOLID);     // from off the frame
   r.DrawLine(25, 18, 25, 18, 255, 255, 255, 1, BLEND_SOLID);  // a point
   Read();
   for (int y = 2; y <= 3; ++y)
@@ -360,12 +390,10 @@ Pixmap BusyFrame(int threads) {
     float alpha = RandomFloat(0, 1);
     auto channel = [] { return static_cast<uint8_t>(RandomInt(0, 255)); };
     if (kind == 0) {
-      r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150),
-                 RandomFloat(0, 60), RandomFloat(0, 60), channel(), channel(),
-                 channel(), alpha, blend);
+      r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150), RandomFloat(0, 60), RandomFloat(0, 60), channel(),
+                 channel(), channel(), alpha, blend);
     } else if (kind == 1) {
-      r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200),
-                 RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
+      r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200), RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
                  channel(), channel(), alpha, blend);
     } else {
       int tex = textures[RandomInt(0, 5)];

@@ -39,10 +39,20 @@ TEST(Strings, StrToIntTable) {
     const char* text;
     int value;
   } cases[] = {
-      {"12.7", 12}, {"", 0},    {"fast", 0},     {"  42", 42},         {"\t-7x", -7},
-      {"+5", 5},    {"- 5", 0}, {"007", 7},      {"2147483647", 2147483647},
-      {"2147483648", 2147483647}, {"-2147483648", -2147483647 - 1}, {"-99999999999", -2147483647 - 1},
-      {"1e3", 1},   {"0x10", 0},
+      {"12.7", 12},
+      {"", 0},
+      {"fast", 0},
+      {"  42", 42},
+      {"\t-7x", -7},
+      {"+5", 5},
+      {"- 5", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-99999999999", -2147483647 - 1},
+      {"1e3", 1},
+      {"0x10", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -52,7 +62,7 @@ TEST(Strings, StrToFloatTable) {
     const char* text;
     float value;
   } cases[] = {
-      {"0.009", 0.009f}, {"52.5", 52.5f}, {" -1.25", -1.25f}, {"3", 3.0f}, {"1e2", 100.0f},
+      {"0.009", 0.009f}, {"52.5", 52.5f}, {" -1.25", -1.25f}, {"3", 3.0f},     {"1e2", 100.0f},
       {".5", 0.5f},      {"", 0.0f},      {"fast", 0.0f},     {"7.5px", 7.5f}, {"1,5", 1.0f},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << '"' << c.text << '"';
@@ -131,13 +141,17 @@ TEST(Strings, Utf8DecodeTable) {
       {"A\xC3\xA9", U"A\u00E9"},
       {"\xE2\x82\xAC", U"\u20AC"},
       {"\xF0\x9F\x8E\x84", U"\U0001F384"},
-      {"\xC3", U"?"},                  // truncated
-      {"\x80" "A", U"?A"},             // stray continuation byte
-      {"\xC0\xAF", U"??"},             // overlong "/"
-      {"\xE0\x80\xAF", U"???"},        // overlong, three bytes
-      {"\xED\xA0\x80", U"???"},        // encoded surrogate
-      {"\xF4\x90\x80\x80", U"????"},   // beyond U+10FFFF
-      {"\xE2\x82" "A", U"??A"},        // sequence cut by an ASCII byte
+      {"\xC3", U"?"},  // truncated
+      {"\x80"
+       "A",
+       U"?A"},                        // stray continuation byte
+      {"\xC0\xAF", U"??"},            // overlong "/"
+      {"\xE0\x80\xAF", U"???"},       // overlong, three bytes
+      {"\xED\xA0\x80", U"???"},       // encoded surrogate
+      {"\xF4\x90\x80\x80", U"????"},  // beyond U+10FFFF
+      {"\xE2\x82"
+       "A",
+       U"??A"},  // sequence cut by an ASCII byte
   };
   for (const auto& c : cases) {
     const std::string_view s = c.bytes;

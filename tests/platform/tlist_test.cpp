@@ -261,9 +261,8 @@ TEST(TList, SortPutsEqualKeysInReverseInputOrder) {
 
     std::vector<int> order(size);
     for (int i = 0; i < size; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-      return in[a].second != in[b].second ? in[a].second < in[b].second : a > b;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return in[a].second != in[b].second ? in[a].second < in[b].second : a > b; });
     std::string expected;
     for (int i : order) expected += in[i].first;
     EXPECT_EQ(Names(list), expected) << size;

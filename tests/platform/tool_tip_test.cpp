@@ -10,8 +10,8 @@ class ToolTipTest : public UiTest {
  protected:
   ToolTipTest() {
     Picture("gui/tip.png", 200, 100);
-    tip = TToolTip::Create(TButton::LoadPicture(Game.ImagePath + "gui/tip.png"), Font(), TColor{}, Font(), TColor{},
-                           300);
+    tip =
+        TToolTip::Create(TButton::LoadPicture(Game.ImagePath + "gui/tip.png"), Font(), TColor{}, Font(), TColor{}, 300);
     tip->SetText("first");
     tip->SetText1("second", 1);
   }

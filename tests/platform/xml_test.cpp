@@ -16,15 +16,15 @@ std::string ChildNames(const TxmlNode& node) {
 
 TEST(Xml, ElementsAttributesAndContent) {
   TxmlDoc doc;
-  ASSERT_TRUE(doc.parseMemory(
-      "<?xml version=\"1.0\"?>\n"
-      "<Layout version=\"2\">\n"
-      "  <!-- comment -->\n"
-      "  <image name=\"logo\" altas=\"gui\" nameoveride=\"\"/>\n"
-      "  text between\n"
-      "  <?pi skipped?>\n"
-      "  <label>  Caf&#233; &amp; <b>Bar</b> &lt;3 <![CDATA[<raw>]]> </label>\n"
-      "</Layout>\n"));
+  ASSERT_TRUE(
+      doc.parseMemory("<?xml version=\"1.0\"?>\n"
+                      "<Layout version=\"2\">\n"
+                      "  <!-- comment -->\n"
+                      "  <image name=\"logo\" altas=\"gui\" nameoveride=\"\"/>\n"
+                      "  text between\n"
+                      "  <?pi skipped?>\n"
+                      "  <label>  Caf&#233; &amp; <b>Bar</b> &lt;3 <![CDATA[<raw>]]> </label>\n"
+                      "</Layout>\n"));
   const TxmlNode root = doc.getRootElement();
   ASSERT_TRUE(root.Valid());
   EXPECT_EQ(root.getName(), "Layout");
@@ -54,8 +54,9 @@ TEST(Xml, ElementsAttributesAndContent) {
 
 TEST(Xml, AttributeNamesAndCommentsInDocumentOrder) {
   TxmlDoc doc;
-  ASSERT_TRUE(doc.parseMemory("<level><!-- shape: arch --><deck/><!--two--><cards><card y=\"1\" x=\"2\" z=\"3\"/>"
-                              "<!-- inside a child --></cards></level>"));
+  ASSERT_TRUE(
+      doc.parseMemory("<level><!-- shape: arch --><deck/><!--two--><cards><card y=\"1\" x=\"2\" z=\"3\"/>"
+                      "<!-- inside a child --></cards></level>"));
   const TxmlNode root = doc.getRootElement();
   EXPECT_EQ(root.getComments(), (std::vector<std::string>{" shape: arch ", "two"}));
   const TxmlNode card = root.getChildren()[1].getChildren()[0];
@@ -93,12 +94,7 @@ TEST(Xml, ParseFileResolvesThePath) {
 
 TEST(Xml, MalformedDocumentsFailQuietly) {
   const char* broken[] = {
-      "<a><b></a>",
-      "<a>",
-      "",
-      "not xml at all",
-      "<a/><b/>",
-      "<a>&undefined;</a>",
+      "<a><b></a>", "<a>", "", "not xml at all", "<a/><b/>", "<a>&undefined;</a>",
   };
   for (const char* text : broken) {
     TxmlDoc doc;

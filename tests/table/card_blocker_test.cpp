@@ -35,8 +35,8 @@ TEST_F(Blocker, EachKindComesInByItsOwnEffectAndRestsOnItsPoint) {
     int kind;
     float startY, startScale, startAlpha, startRotation;
   } cases[] = {
-      {TCardBlocker::BLOCKER1, 400, 0, 1, -10},  {TCardBlocker::BLOCKER2, 400, 1, 0, -10},
-      {TCardBlocker::BLOCKER3, -40, 1, 1, 0},    {TCardBlocker::BLOCKER4, -40, 3, 0, -10},
+      {TCardBlocker::BLOCKER1, 400, 0, 1, -10}, {TCardBlocker::BLOCKER2, 400, 1, 0, -10},
+      {TCardBlocker::BLOCKER3, -40, 1, 1, 0},   {TCardBlocker::BLOCKER4, -40, 3, 0, -10},
       {TCardBlocker::BLOCKER5, 400, 0, 1, -10},
   };
   for (const Case& c : cases) {
@@ -91,8 +91,8 @@ TEST_F(Blocker, ARemovalFadesOutAndParksBelowTheScreen) {
 TEST_F(Blocker, ThePlayersRemovalBurstsIntoARingAndTheItemsPieceOnce) {
   struct Case {
     int kind, playerRemoved, particles;
-  } cases[] = {{TCardBlocker::BLOCKER2, 1, 37 + 16}, {TCardBlocker::BLOCKER3, 1, 37 + 1},
-               {TCardBlocker::BLOCKER2, 0, 0}};
+  } cases[] = {
+      {TCardBlocker::BLOCKER2, 1, 37 + 16}, {TCardBlocker::BLOCKER3, 1, 37 + 1}, {TCardBlocker::BLOCKER2, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     particles.Clear();
@@ -110,8 +110,8 @@ TEST_F(Blocker, ThePlayersRemovalBurstsIntoARingAndTheItemsPieceOnce) {
 // Only the snowdrift stands on its base (its handle at the bottom), so only its burst is raised
 // by half its height to come from its middle.
 TEST_F(Blocker, TheBurstComesFromTheMiddleOfTheSprite) {
-  const std::pair<int, float> cases[] = {{TCardBlocker::BLOCKER1, 400 - 20}, {TCardBlocker::BLOCKER4, 400},
-                                         {TCardBlocker::BLOCKER2, 400}};
+  const std::pair<int, float> cases[] = {
+      {TCardBlocker::BLOCKER1, 400 - 20}, {TCardBlocker::BLOCKER4, 400}, {TCardBlocker::BLOCKER2, 400}};
   for (const auto& [kind, middle] : cases) {
     SCOPED_TRACE(kind);
     const BlockerPtr b = Make(kind);

@@ -10,10 +10,10 @@
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "platform/strings.h"
+#include "support/debug_log_lines.h"
 #include "table/discard_pile.h"
 #include "table/game_card_pile.h"
 #include "table_fixture.h"
-#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -368,8 +368,7 @@ TEST_F(Cards, LeavingTheScreenRemovesTheCardAndTheWalkGoesOn) {
     float y;
     int deleteWhenOffScreen;
     bool removed;
-  } cases[] = {{bottom, 1, false}, {bottom + 0.5f, 1, true}, {top, 1, false},
-               {top - 0.5f, 1, true}, {2000, 0, false}};
+  } cases[] = {{bottom, 1, false}, {bottom + 0.5f, 1, true}, {top, 1, false}, {top - 0.5f, 1, true}, {2000, 0, false}};
   for (const Case& c : cases) {
     auto pile = TDiscardPile::Create();
     CardPtr first = Card(), leaving = Card(), last = Card();

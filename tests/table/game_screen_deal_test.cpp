@@ -23,11 +23,11 @@ class Deal : public GameScreenTest {};
 TEST_F(Deal, CardPointsStarsNeededAndStarPlacesFollowModeAndLevel) {
   struct Case {
     int mode, level;
-    int points;  // the first card of every run
-    int stars;   // stars the objective asks for
+    int points;                       // the first card of every run
+    int stars;                        // stars the objective asks for
     int eighthsOffset, fifthsOffset;  // the stars' shift along the bar: W/8 in Normal, W/5 in Hard
   } cases[] = {
-      {1, 5, 10, 1, 0, 0}, {2, 6, 5, 2, 1, 0},  {3, 15, 5, 2, 0, 1}, {3, 16, 5, 3, 0, 1},
+      {1, 5, 10, 1, 0, 0}, {2, 6, 5, 2, 1, 0},   {3, 15, 5, 2, 0, 1},  {3, 16, 5, 3, 0, 1},
       {2, 2, 5, 1, 1, 0},  {0, 16, 10, 3, 0, 0}, {4, 12, 10, 2, 0, 0},
   };
   for (const Case& c : cases) {

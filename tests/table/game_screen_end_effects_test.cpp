@@ -108,8 +108,7 @@ TEST_P(FinishRoad, FinishDecidesBannerSoundAndEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishRoad,
-                         ::testing::Values(FinishCase{"objective met", 0, true, 1},
-                                           FinishCase{"hat left", 1, true, 0},
+                         ::testing::Values(FinishCase{"objective met", 0, true, 1}, FinishCase{"hat left", 1, true, 0},
                                            FinishCase{"too few stars", 0, false, 0}),
                          [](const ::testing::TestParamInfo<FinishCase>& info) { return std::to_string(info.index); });
 
@@ -146,9 +145,10 @@ TEST_P(EndLog, EachRoadLogsItsSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndLog,
-    ::testing::Values(LogCase{"cleared table", 0, 0, {"delayTimer=21", "PERFECT! = 1", "levelCompleteDialog.Start()..."}},
-                      LogCase{"finish, won", 1, 0, {"delayTimer=21", "levelCompleteDialog.Start()..."}},
-                      LogCase{"finish, lost", 1, 1, {"FAILED LEVEL EFFECT STARTING...", "levelCompleteDialog.Start()..."}}),
+    ::testing::Values(
+        LogCase{"cleared table", 0, 0, {"delayTimer=21", "PERFECT! = 1", "levelCompleteDialog.Start()..."}},
+        LogCase{"finish, won", 1, 0, {"delayTimer=21", "levelCompleteDialog.Start()..."}},
+        LogCase{"finish, lost", 1, 1, {"FAILED LEVEL EFFECT STARTING...", "levelCompleteDialog.Start()..."}}),
     [](const ::testing::TestParamInfo<LogCase>& info) { return std::to_string(info.index); });
 
 TEST_F(EndEffects, WonEndScattersTheDeckTopCardFirstPayingTenPointsEach) {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/screen_objects.h"
 #include "core/fonts.h"
 #include "core/game_text.h"
-#include "core/program_globals.h"
 #include "core/profile_hooks.h"
 #include "core/profile_prompts.h"
+#include "core/program_globals.h"
 #include "core/resources.h"
-#include "app/screen_objects.h"
 #include "core/story_scene.h"
 #include "platform/draw.h"
 #include "platform/errors.h"

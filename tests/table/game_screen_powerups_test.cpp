@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game_screen_fixture.h"
 #include "core/achievement.h"
 #include "core/achievement_popup.h"
 #include "core/layout.h"
+#include "game_screen_fixture.h"
 #include "platform/draw.h"
 #include "platform/game.h"
 #include "platform/random.h"
@@ -49,7 +49,7 @@ TEST_F(PowerUps, OnlyChosenPowerUpsGetASlotSpacedByTheFirstSlotPicture) {
   Prepare(1, 2, 1);
   TSaveData& save = screen().Player.SaveData;
   for (int item : {kAce, kClearAll, kWish}) save.storeItem[item] = save.storeItemSelected[item] = 1;
-  save.storeItem[kSnowball] = 1;  // owned, not chosen
+  save.storeItem[kSnowball] = 1;                      // owned, not chosen
   save.storeItem[0] = save.storeItemSelected[0] = 1;  // passive: never a slot
   Enter();
   const int w = ImageBank.Find("store_item1_btn")->w - 8 * 3;
@@ -445,11 +445,13 @@ class PassiveItems : public PowerUps {
     return n;
   }
   // Cards shown by the store item: the table's twins keep what the layout shows.
-  int NewlyShown() { return Shown() - [this] {
-    int n = 0;
-    for (const CardPtr& card : level().copyGameCardPile->cards) n += card->showFace;
-    return n;
-  }(); }
+  int NewlyShown() {
+    return Shown() - [this] {
+      int n = 0;
+      for (const CardPtr& card : level().copyGameCardPile->cards) n += card->showFace;
+      return n;
+    }();
+  }
   int FaceDown() {
     int n = 0;
     for (const CardPtr& card : level().gameCardPile->cards) n += card->isFaceDown;

@@ -50,17 +50,16 @@ TEST_P(RoundEnd, OneTickDecidesTheRound) {
   EXPECT_EQ(screen().noOfBonusStars, c.bonusStars) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundEnd,
-    ::testing::Values(
-        // A cleared table ends the round even with a hat still flying and too few stars.
-        EndCase{"cleared table, empty bar", 0, true, 1, false, 1, 1, 1, 0},
-        EndCase{"cleared table, full bar", 0, true, 0, true, 3, 1, 1, 3},
-        EndCase{"objective met, cards left", 0, false, 0, true, 3, 1, 0, 0},
-        EndCase{"hat left", 0, false, 1, true, 3, 0, 0, 0},
-        EndCase{"too few stars", 0, false, 0, false, 1, 0, 0, 0},
-        EndCase{"free play, cleared table", 1, true, 0, true, 0, 1, 1, 3}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, RoundEnd,
+                         ::testing::Values(
+                             // A cleared table ends the round even with a hat still flying and too few stars.
+                             EndCase{"cleared table, empty bar", 0, true, 1, false, 1, 1, 1, 0},
+                             EndCase{"cleared table, full bar", 0, true, 0, true, 3, 1, 1, 3},
+                             EndCase{"objective met, cards left", 0, false, 0, true, 3, 1, 0, 0},
+                             EndCase{"hat left", 0, false, 1, true, 3, 0, 0, 0},
+                             EndCase{"too few stars", 0, false, 0, false, 1, 0, 0, 0},
+                             EndCase{"free play, cleared table", 1, true, 0, true, 0, 1, 1, 3}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::to_string(info.index); });
 
 // The tester's keys: Space fills the bar, takes the hats and ends the round; "1" does not end it.
 TEST_F(GameScreenTest, TesterKeysFillTheBarAndTakeTheHats) {

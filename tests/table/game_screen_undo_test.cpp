@@ -54,8 +54,10 @@ TEST_F(Undo, TheButtonIsEnabledOnlyForAPlayOrDrawThatCanBeTakenBack) {
     const char* topSuit;
     int fromWildCard, uses;
     int disabled;
-  } cases[] = {{"one card", 1, "hearts", 0, 1, 1},       {"a token's or power-up's card", 2, "clubs", 1, 1, 1},
-               {"a pick card", 2, "pick", 0, 1, 1},      {"no use left", 2, "hearts", 0, 0, 1},
+  } cases[] = {{"one card", 1, "hearts", 0, 1, 1},
+               {"a token's or power-up's card", 2, "clubs", 1, 1, 1},
+               {"a pick card", 2, "pick", 0, 1, 1},
+               {"no use left", 2, "hearts", 0, 0, 1},
                {"an earlier card under it", 2, "hearts", 0, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

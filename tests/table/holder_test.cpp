@@ -8,6 +8,7 @@
 
 #include "core/program_globals.h"
 #include "platform/random.h"
+#include "support/debug_log_lines.h"
 #include "table/deck.h"
 #include "table/discard_pile.h"
 #include "table/game_card_pile.h"
@@ -15,7 +16,6 @@
 #include "table/level.h"
 #include "table/moving_card_pile.h"
 #include "table_fixture.h"
-#include "support/debug_log_lines.h"
 
 namespace {
 

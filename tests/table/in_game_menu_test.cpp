@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kMenuFade = 41;    // the 200 ms fade and one tick more
-constexpr int kTransition = 61;  // a dialog's 300 ms in, and one tick more
+constexpr int kMenuFade = 41;     // the 200 ms fade and one tick more
+constexpr int kTransition = 61;   // a dialog's 300 ms in, and one tick more
 constexpr int kOptionsLive = 95;  // past the options' 450 ms input delay
 constexpr int kScreenFade = 61;   // a screen's fade out or in
 
@@ -212,8 +212,8 @@ TEST_F(InGameMenuTest, ANewFrontOrBackRepaintsEveryCardOnTheTableAtOnce) {
     for (const CardPtr& card : pile->cards) {
       EXPECT_EQ(card->cardBackImage, back);
       // A special card keeps its own face; every playing card takes the new set.
-      const bool playing = card->suit == "clubs" || card->suit == "diamonds" || card->suit == "hearts" ||
-                           card->suit == "spades";
+      const bool playing =
+          card->suit == "clubs" || card->suit == "diamonds" || card->suit == "hearts" || card->suit == "spades";
       EXPECT_EQ(card->image == front, playing) << card->suit;
     }
 }

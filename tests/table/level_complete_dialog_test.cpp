@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_text.h"
-#include "core/layout.h"
 #include "core/achievement.h"
 #include "core/achievement_popup.h"
+#include "core/game_text.h"
+#include "core/layout.h"
 #include "frontend/store_screen.h"
 #include "level_complete_fixture.h"
 #include "platform/game.h"
@@ -48,9 +48,9 @@ TEST_F(LevelCompleteTest, ShowsTheRoundsFiguresAfterTheirLabels) {
   h.draws.clear();
   h.Ticks(1, true);
   const std::pair<const char*, std::string> shown[] = {
-      {"COINS", "120"},          {"MULTIPLIER", "x1.5"},       {"ROUND_TOTAL", "330"},
-      {"TOTAL_CASH", "2330"},    {"PERFECTS_THIS_LEVEL", "2"}, {"BIGGEST_COMBO", "11"},
-      {"STAR_BONUS", "100"},     {"AMOUNT_OF_STARS", "5"},
+      {"COINS", "120"},       {"MULTIPLIER", "x1.5"},       {"ROUND_TOTAL", "330"},
+      {"TOTAL_CASH", "2330"}, {"PERFECTS_THIS_LEVEL", "2"}, {"BIGGEST_COMBO", "11"},
+      {"STAR_BONUS", "100"},  {"AMOUNT_OF_STARS", "5"},
   };
   for (const auto& [figure, value] : shown) {
     const LabelPtr label = d.layout->labels.Find(figure);

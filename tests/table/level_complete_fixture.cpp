@@ -34,7 +34,6 @@ int LevelCompleteTest::TickUntilClosed(bool draw) {
   return -1;
 }
 
-
 int LevelCompleteTest::Count(const std::vector<std::string>& lines, const std::string& message) {
   int n = 0;
   for (const std::string& line : lines) n += line == message ? 1 : 0;

@@ -99,7 +99,7 @@ struct ProgressCase {
   // Expected:
   int round_, level_, unlocked_;
   bool toMap;
-  int box;  // 1 the level-completed box, 2 the failure box, 0 none
+  int box;     // 1 the level-completed box, 2 the failure box, 0 none
   int resets;  // resetValues + 2 x resetLevel
   int gameFinished;
 };
@@ -116,7 +116,8 @@ TEST_P(Progress, StartSettlesTheRound) {
   EXPECT_EQ(save().round, c.round_);
   EXPECT_EQ(player().Level, c.level_);
   EXPECT_EQ(player().Unlocked, c.unlocked_);
-  EXPECT_EQ(save().levelComplete[static_cast<size_t>(c.level - 1)], c.alreadyComplete || (c.won && c.round == 10) ? 1 : 0);
+  EXPECT_EQ(save().levelComplete[static_cast<size_t>(c.level - 1)],
+            c.alreadyComplete || (c.won && c.round == 10) ? 1 : 0);
   EXPECT_EQ(d.Destination, c.toMap ? static_cast<TScreen*>(LevelSelectScreenPtr) : GameScreenPtr);
   EXPECT_EQ(d.CreateDialog ? (d.createStateComplete ? 1 : 2) : 0, c.box);
   EXPECT_EQ(d.resetValues + 2 * d.resetLevel, c.resets);
@@ -133,15 +134,15 @@ TEST_P(Progress, StartSettlesTheRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Progress,
-    ::testing::Values(
-        ProgressCase{"next round opened", 1, 3, 1, false, true, 2, 4, 1, 1, false, 0, 0, 0},
-        ProgressCase{"last round opens the next level", 2, 10, 2, false, true, 3, 11, 3, 3, true, 1, 1, 0},
-        ProgressCase{"level completed before", 2, 10, 3, true, true, 1, 11, 2, 3, true, 0, 1, 0},
-        ProgressCase{"level behind the furthest", 2, 10, 5, false, true, 1, 11, 2, 5, true, 1, 1, 0},
-        ProgressCase{"the game's last round", 24, 10, 24, false, true, 3, 11, 24, 25, true, 1, 1, 1},
-        ProgressCase{"the last round again", 24, 10, 25, true, true, 0, 11, 24, 25, true, 0, 1, 1},
-        ProgressCase{"failed", 1, 3, 1, false, false, 3, 3, 1, 1, false, 2, 3, 0},
-        ProgressCase{"failed last round", 24, 10, 24, false, false, 0, 10, 24, 24, false, 2, 3, 0}),
+    ::testing::Values(ProgressCase{"next round opened", 1, 3, 1, false, true, 2, 4, 1, 1, false, 0, 0, 0},
+                      ProgressCase{"last round opens the next level", 2, 10, 2, false, true, 3, 11, 3, 3, true, 1, 1,
+                                   0},
+                      ProgressCase{"level completed before", 2, 10, 3, true, true, 1, 11, 2, 3, true, 0, 1, 0},
+                      ProgressCase{"level behind the furthest", 2, 10, 5, false, true, 1, 11, 2, 5, true, 1, 1, 0},
+                      ProgressCase{"the game's last round", 24, 10, 24, false, true, 3, 11, 24, 25, true, 1, 1, 1},
+                      ProgressCase{"the last round again", 24, 10, 25, true, true, 0, 11, 24, 25, true, 0, 1, 1},
+                      ProgressCase{"failed", 1, 3, 1, false, false, 3, 3, 1, 1, false, 2, 3, 0},
+                      ProgressCase{"failed last round", 24, 10, 24, false, false, 0, 10, 24, 24, false, 2, 3, 0}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::to_string(info.index); });
 
 TEST_F(LevelCompleteTest, AReplayKeepsTheRoundsBestStars) {
@@ -198,19 +199,18 @@ TEST_P(Choice, LeadsWhereTheRoundSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Choice,
-    ::testing::Values(
-        ChoiceCase{"won, OK", 1, 3, 1, true, 0, 4, 1, 0, kTable, 0},
-        ChoiceCase{"won last round, OK", 1, 10, 1, true, 0, 11, 2, 0, kMap, 0},
-        ChoiceCase{"won, replay", 1, 3, 1, true, 1, 3, 1, 1, kTable, 0},
-        ChoiceCase{"won last round, replay", 1, 10, 1, true, 1, 10, 1, 1, kTable, 0},
-        ChoiceCase{"game finished, OK", 24, 10, 24, true, 0, 11, 24, 0, kOutro, 1},
-        // The round that finished the game is replayed on its own level, not the one before.
-        ChoiceCase{"game finished, replay", 24, 10, 24, true, 1, 10, 24, 1, kTable, 1},
-        ChoiceCase{"failed, OK replays", 1, 3, 1, false, 0, 3, 1, 1, kTable, 0},
-        ChoiceCase{"failed, skip", 1, 3, 1, false, 2, 4, 1, 0, kTable, 0},
-        ChoiceCase{"failed last round, skip", 5, 10, 5, false, 2, 11, 6, 0, kMap, 0},
-        // Skipping the game's last round ends the game as a win does, on the last level.
-        ChoiceCase{"failed game's last round, skip", 24, 10, 24, false, 2, 11, 24, 0, kOutro, 0}),
+    ::testing::Values(ChoiceCase{"won, OK", 1, 3, 1, true, 0, 4, 1, 0, kTable, 0},
+                      ChoiceCase{"won last round, OK", 1, 10, 1, true, 0, 11, 2, 0, kMap, 0},
+                      ChoiceCase{"won, replay", 1, 3, 1, true, 1, 3, 1, 1, kTable, 0},
+                      ChoiceCase{"won last round, replay", 1, 10, 1, true, 1, 10, 1, 1, kTable, 0},
+                      ChoiceCase{"game finished, OK", 24, 10, 24, true, 0, 11, 24, 0, kOutro, 1},
+                      // The round that finished the game is replayed on its own level, not the one before.
+                      ChoiceCase{"game finished, replay", 24, 10, 24, true, 1, 10, 24, 1, kTable, 1},
+                      ChoiceCase{"failed, OK replays", 1, 3, 1, false, 0, 3, 1, 1, kTable, 0},
+                      ChoiceCase{"failed, skip", 1, 3, 1, false, 2, 4, 1, 0, kTable, 0},
+                      ChoiceCase{"failed last round, skip", 5, 10, 5, false, 2, 11, 6, 0, kMap, 0},
+                      // Skipping the game's last round ends the game as a win does, on the last level.
+                      ChoiceCase{"failed game's last round, skip", 24, 10, 24, false, 2, 11, 24, 0, kOutro, 0}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::to_string(info.index); });
 
 // With a story after the round, going on waits for the story; a replay does not.

@@ -12,9 +12,9 @@
 #include "platform/files.h"
 #include "platform/maths.h"
 #include "platform/random.h"
+#include "support/debug_log_lines.h"
 #include "table/level.h"
 #include "table_fixture.h"
-#include "support/debug_log_lines.h"
 
 namespace {
 
@@ -77,15 +77,15 @@ struct Slot {
 
 // The fixture's slots in document order.
 const Slot kSmall[] = {
-    {300, 200, 1, 0, true, 0, 0},      // its face shown under the card at (360, 260)
-    {420, 200, 1, 0, true, 1, 0},      // a hat, covered
-    {540, 200, 1, 0, true, 1, 0},      // covered
-    {360, 260, 2, 4, true, 0, 1},      //
-    {480, 260, 2, 0, true, 0, 1},      //
-    {700, 420, 1, -10, true, 0, 1},    // two blockers, dealt face up
-    {860, 200, 1, 0, false, 0, 1},     // the unblocker card
-    {150, 500, 3, -12.5f, true, 0, 1}, // a hat, open
-    {150, 200, 0, 0, true, 0, 1},      // depth "high" reads as 0
+    {300, 200, 1, 0, true, 0, 0},       // its face shown under the card at (360, 260)
+    {420, 200, 1, 0, true, 1, 0},       // a hat, covered
+    {540, 200, 1, 0, true, 1, 0},       // covered
+    {360, 260, 2, 4, true, 0, 1},       //
+    {480, 260, 2, 0, true, 0, 1},       //
+    {700, 420, 1, -10, true, 0, 1},     // two blockers, dealt face up
+    {860, 200, 1, 0, false, 0, 1},      // the unblocker card
+    {150, 500, 3, -12.5f, true, 0, 1},  // a hat, open
+    {150, 200, 0, 0, true, 0, 1},       // depth "high" reads as 0
 };
 
 TEST_F(Levels, TheFixtureIsDealtWithAFixedSeedIntoTheExpectedTable) {
@@ -232,8 +232,9 @@ TEST_F(Levels, TheFixtureIsDealtWithAFixedSeedIntoTheExpectedTable) {
 }
 
 TEST_F(Levels, TheReaderTakesAnyRootCaseAndSlotNameButOnlyExactChildren) {
-  Write("lenient", "<LEVEL><Cards><card x='10' y='10'/></Cards><cards><a x='300' y='150.5' z='2.9' angle='x'/>"
-                   "<b x='500' y='150'/></cards><deck/><other><card/></other></LEVEL>");
+  Write("lenient",
+        "<LEVEL><Cards><card x='10' y='10'/></Cards><cards><a x='300' y='150.5' z='2.9' angle='x'/>"
+        "<b x='500' y='150'/></cards><deck/><other><card/></other></LEVEL>");
   level->LoadLevel("lenient");
   ASSERT_EQ(level->gameCardPile->cards.Count(), 2);
   CardPtr a = At(300, 150.5f);

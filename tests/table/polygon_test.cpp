@@ -96,8 +96,8 @@ TEST(Collide, TableOfOutlinePairs) {
       {"turned 90 beside upright, overlapping", CardAt(300, 300, 90), CardAt(300 + kW2 + kH2 - 6, 300), 1},
       {"half-size card inside a card", CardAt(300, 300), CardAt(300, 300, 0, kW2 / 2, kH2 / 2), 1},
       {"half-size card beyond the edge", CardAt(300, 300), CardAt(300 + kW2 + kW2 / 2, 300, 0, kW2 / 2, kH2 / 2), 0},
-      {"double-size card reaching over", CardAt(300, 300),
-       CardAt(300 + 2 * kW2 + kW2 / 2, 300, 0, 2 * kW2, 2 * kH2), 1},
+      {"double-size card reaching over", CardAt(300, 300), CardAt(300 + 2 * kW2 + kW2 / 2, 300, 0, 2 * kW2, 2 * kH2),
+       1},
   };
   for (const Pair& p : pairs) {
     EXPECT_EQ(p.a->Collide(*p.b), p.expected) << p.what;
@@ -115,8 +115,8 @@ TEST(Collide, OutlinesOfAnyNumberOfCornersAreTested) {
   EXPECT_EQ(disc->Collide(*card), 0);
   EXPECT_EQ(card->Collide(*disc), 0);
 
-  PolygonPtr triangle = TPolygon::CreateByVectorList(
-      {TMyVector::Create(0, 0), TMyVector::Create(10, 0), TMyVector::Create(0, 10)});
+  PolygonPtr triangle =
+      TPolygon::CreateByVectorList({TMyVector::Create(0, 0), TMyVector::Create(10, 0), TMyVector::Create(0, 10)});
   triangle->SetPos(-kW2 - 5, 0);
   EXPECT_EQ(triangle->Collide(*card), 1);
   triangle->SetPos(-kW2 - 11, 0);

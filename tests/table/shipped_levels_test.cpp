@@ -6,9 +6,9 @@
 
 #include "platform/strings.h"
 #include "platform/xml.h"
+#include "support/debug_log_lines.h"
 #include "table/level.h"
 #include "table_fixture.h"
-#include "support/debug_log_lines.h"
 
 namespace {
 

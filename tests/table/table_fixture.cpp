@@ -132,4 +132,3 @@ int TableTest::SoundEvents(const std::string& op, const std::string& sound) cons
     if (e.op == op && e.name == UpperCase(sound)) ++n;
   return n;
 }
-

@@ -53,11 +53,12 @@ TEST(ReadingRules, TurnsPastThirtyAreForATenthOfTheCardsAndNeverPastFortyFive) {
        {0, 31, 0, 0, -40, 0, 0, 0, 0, 0},
        {"slot 2 is turned 31 degrees, and more than 1 cards turn past 30",
         "slot 5 is turned 40 degrees, and more than 1 cards turn past 30"}},
-      {"one steep card in nine", {0, 31, 0, 0, 0, 0, 0, 0, 0}, {"slot 2 is turned 31 degrees, and more than 0 cards turn past 30"}},
+      {"one steep card in nine",
+       {0, 31, 0, 0, 0, 0, 0, 0, 0},
+       {"slot 2 is turned 31 degrees, and more than 0 cards turn past 30"}},
       {"a card past 45", {0, 0, -46, 0, 0, 0, 0, 0, 0, 0}, {"slot 3 is turned 46 degrees, more than 45"}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ReadingRules::TurnProblems(SpacedRow(c.angles)), c.problems) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ReadingRules::TurnProblems(SpacedRow(c.angles)), c.problems) << c.what;
 }
 
 TEST(ReadingRules, ACardOfTheSameDepthDrawnOverACornerIndexIsFoundAndReorderedAway) {
@@ -66,7 +67,8 @@ TEST(ReadingRules, ACardOfTheSameDepthDrawnOverACornerIndexIsFoundAndReorderedAw
   Layout row;
   row.slots = {Card(300, 300, 1), Card(388, 300, 1)};
   const CoverGraph graph(row);
-  EXPECT_EQ(Joined(ReadingRules::IndexProblems(row, graph)), "slot 2's corner index lies under a card of its own depth\n");
+  EXPECT_EQ(Joined(ReadingRules::IndexProblems(row, graph)),
+            "slot 2's corner index lies under a card of its own depth\n");
 
   Layout reordered = row;
   ASSERT_TRUE(ReadingRules::OrderForReading(reordered));

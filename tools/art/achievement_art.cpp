@@ -37,7 +37,8 @@ void notice(Output& out) {
     set_colour(cr, side < 0 ? pal::cranberry : pal::berry);
     cairo_fill(cr);
   }
-  soft_shadow(pic, [&](cairo_t* c) { cairo_arc(c, mx, my, 36, 0, 2 * kPi); }, 0, 3, 6, 0.6);
+  soft_shadow(
+      pic, [&](cairo_t* c) { cairo_arc(c, mx, my, 36, 0, 2 * kPi); }, 0, 3, 6, 0.6);
   coin(cr, mx, my, 36, 1);
   gold_star(cr, mx, my + 1, 22, true);
   sparkle(cr, mx + 30, my - 30, 9, pal::snow, 0.9);

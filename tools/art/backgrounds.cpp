@@ -27,12 +27,12 @@ struct Outdoor {
 };
 
 const Outdoor kOutdoors[] = {
-    {3, Land::Hills, &kTwilight, false},  {4, Land::Forest, &kDusk, false},    {5, Land::Village, &kDusk, true},
-    {6, Land::Lake, &kNight, true},       {8, Land::Aurora, &kPolar, false},   {9, Land::Valley, &kSunset, false},
-    {10, Land::Hills, &kNight, true},     {11, Land::Village, &kNight, true},  {12, Land::Forest, &kTwilight, false},
-    {13, Land::Lake, &kDusk, false},      {15, Land::Aurora, &kPolar, true},   {16, Land::Valley, &kNight, true},
-    {17, Land::Hills, &kSunset, false},   {18, Land::Forest, &kNight, true},   {19, Land::Village, &kTwilight, false},
-    {20, Land::Lake, &kPolar, false},     {21, Land::Valley, &kDusk, false},   {22, Land::Hills, &kGrey, false},
+    {3, Land::Hills, &kTwilight, false},  {4, Land::Forest, &kDusk, false},   {5, Land::Village, &kDusk, true},
+    {6, Land::Lake, &kNight, true},       {8, Land::Aurora, &kPolar, false},  {9, Land::Valley, &kSunset, false},
+    {10, Land::Hills, &kNight, true},     {11, Land::Village, &kNight, true}, {12, Land::Forest, &kTwilight, false},
+    {13, Land::Lake, &kDusk, false},      {15, Land::Aurora, &kPolar, true},  {16, Land::Valley, &kNight, true},
+    {17, Land::Hills, &kSunset, false},   {18, Land::Forest, &kNight, true},  {19, Land::Village, &kTwilight, false},
+    {20, Land::Lake, &kPolar, false},     {21, Land::Valley, &kDusk, false},  {22, Land::Hills, &kGrey, false},
     {23, Land::Village, &kSunset, false}, {25, Land::Aurora, &kNight, false},
 };
 
@@ -64,8 +64,10 @@ void outdoor(Output& out, const Outdoor& o, const std::string& file, bool calm) 
   SeededRandom rng("background" + std::to_string(o.level));
   const Sky& sky = *o.sky;
   paint_sky(cr, sky, 520);
-  if (night_sky(o.sky) || o.land == Land::Aurora) star_field(cr, rng, 420, 260);
-  else star_field(cr, rng, 260, 60);
+  if (night_sky(o.sky) || o.land == Land::Aurora)
+    star_field(cr, rng, 420, 260);
+  else
+    star_field(cr, rng, 260, 60);
   if (o.land == Land::Aurora || o.sky == &kPolar) aurora(cr, rng, 200, rng.Chance(0.5) ? hex(0x6EF0B0) : hex(0x8AD8F0));
   if (o.moon) moon(cr, rng.Chance(0.5) ? rng.Range(120, 300) : rng.Range(1060, 1240), rng.Range(90, 150), 34);
 
@@ -154,7 +156,10 @@ void bakery(Canvas& scene, SeededRandom& rng) {
     shelf(cr, 20, y, 330, hex(0x5A3822));
     shelf(cr, 1016, y, 330, hex(0x5A3822));
     loaves(cr, rng, 30, 340, y);
-    if (row == 1) jars(cr, rng, 1030, 1336, y); else loaves(cr, rng, 1026, 1336, y);
+    if (row == 1)
+      jars(cr, rng, 1030, 1336, y);
+    else
+      loaves(cr, rng, 1026, 1336, y);
   }
   hanging_lamp(cr, 683, 0, 40);
   counter(cr, -10, 380, 590, 740, hex(0x8A4E2E), hex(0xEDE2CC));
@@ -184,7 +189,10 @@ void workshop(Canvas& scene, SeededRandom& rng) {
     shelf(cr, 20, y, 340, hex(0x4A2C18));
     shelf(cr, 1006, y, 340, hex(0x4A2C18));
     toys_row(cr, rng, 34, 350, y);
-    if (row == 0) toys_row(cr, rng, 1020, 1340, y); else gifts_row(cr, rng, 1020, 1340, y, 1.0);
+    if (row == 0)
+      toys_row(cr, rng, 1020, 1340, y);
+    else
+      gifts_row(cr, rng, 1020, 1340, y, 1.0);
   }
   hanging_lamp(cr, 320, 0, 60);
   hanging_lamp(cr, 1046, 0, 60);
@@ -203,7 +211,10 @@ void shop(Canvas& scene, SeededRandom& rng) {
     shelf(cr, 10, y, 300, hex(0x4A2C18));
     shelf(cr, 1056, y, 300, hex(0x4A2C18));
     gifts_row(cr, rng, 24, 300, y, 1.0);
-    if (row == 1) jars(cr, rng, 1070, 1346, y); else gifts_row(cr, rng, 1066, 1346, y, 1.0);
+    if (row == 1)
+      jars(cr, rng, 1070, 1346, y);
+    else
+      gifts_row(cr, rng, 1066, 1346, y, 1.0);
   }
   hanging_lamp(cr, 400, 0, 50);
   hanging_lamp(cr, 966, 0, 50);
@@ -215,7 +226,8 @@ struct Indoor {
   void (*draw)(Canvas&, SeededRandom&);
 };
 
-const Indoor kIndoors[] = {{"1", kitchen}, {"2", hearth}, {"7", bakery}, {"14", parlour}, {"24", workshop}, {"store", shop}};
+const Indoor kIndoors[] = {{"1", kitchen},  {"2", hearth},    {"7", bakery},
+                           {"14", parlour}, {"24", workshop}, {"store", shop}};
 
 void indoor(Output& out, const Indoor& room, const std::string& file, bool calm) {
   Canvas scene(kSceneW, kSceneH);
@@ -233,9 +245,9 @@ struct HiddenObjectScene {
   const Indoor* indoor;
 };
 const HiddenObjectScene kHiddenObjectScenes[] = {
-    {1, nullptr, &kIndoors[3]},      {3, &kOutdoors[0], nullptr},  {6, &kOutdoors[3], nullptr},
-    {9, &kOutdoors[5], nullptr},     {12, &kOutdoors[8], nullptr}, {15, nullptr, &kIndoors[0]},
-    {18, nullptr, &kIndoors[1]},     {21, nullptr, &kIndoors[2]},  {24, nullptr, &kIndoors[4]},
+    {1, nullptr, &kIndoors[3]},  {3, &kOutdoors[0], nullptr},  {6, &kOutdoors[3], nullptr},
+    {9, &kOutdoors[5], nullptr}, {12, &kOutdoors[8], nullptr}, {15, nullptr, &kIndoors[0]},
+    {18, nullptr, &kIndoors[1]}, {21, nullptr, &kIndoors[2]},  {24, nullptr, &kIndoors[4]},
 };
 
 }  // namespace
@@ -250,8 +262,10 @@ void add_backgrounds(JobList& jobs) {
     // a folder of their own, so the table's choice of backgrounds never meets them
     const std::string file = "ho/" + std::to_string(ho.level);
     jobs.push_back({"backgrounds/" + file, [&ho, file](Output& out) {
-                      if (ho.outdoor) outdoor(out, *ho.outdoor, file, false);
-                      else indoor(out, *ho.indoor, file, false);
+                      if (ho.outdoor)
+                        outdoor(out, *ho.outdoor, file, false);
+                      else
+                        indoor(out, *ho.indoor, file, false);
                     }});
   }
 }

@@ -12,7 +12,8 @@ enum class Look { Gold, Frost, Berry, Green };
 TitleStyle style_of(Look look) {
   TitleStyle s;
   switch (look) {
-    case Look::Gold: break;
+    case Look::Gold:
+      break;
     case Look::Frost:
       s.top = pal::snow;
       s.bottom = pal::ice;

@@ -3,10 +3,10 @@
 #include <string>
 #include <tuple>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 #include "tool_icons.h"
 
 namespace {
@@ -100,7 +100,8 @@ void ice_sheet(Output& out) {
 // 3: a heavy padlock that drops onto the card.
 void lock_blocker(Output& out) {
   Canvas pic(90, 90);
-  soft_shadow(pic, [](cairo_t* c) { rounded_rect(c, 15, 42, 60, 42, 8); }, 2, 3, 5, 0.4);
+  soft_shadow(
+      pic, [](cairo_t* c) { rounded_rect(c, 15, 42, 60, 42, 8); }, 2, 3, 5, 0.4);
   padlock(pic.cr(), 45, 40, 82, false);
   holly_sprig(pic.cr(), 22, 45, 16, -20);
   out.png(pic, "graphics/blockers/blocker3.png");
@@ -141,7 +142,8 @@ void icing_blocker(Output& out) {
   Canvas strip(200, 140);
   cairo_t* cr = strip.cr();
   SeededRandom rng("blocker4");
-  soft_shadow(strip, [&](cairo_t* c) { cairo_arc(c, 50, 74, 34, 0, 2 * kPi); }, 2, 4, 6, 0.35);
+  soft_shadow(
+      strip, [&](cairo_t* c) { cairo_arc(c, 50, 74, 34, 0, 2 * kPi); }, 2, 4, 6, 0.35);
   cairo_arc(cr, 50, 74, 34, 0, 2 * kPi);
   shade_icing(cr, 50, 74, 34);
   cairo_fill(cr);
@@ -208,7 +210,8 @@ void ribbon_blocker(Output& out) {
   set_colour(cr, pal::gold_light, 0.9);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, 50, 66, 26, 0, 2 * kPi); }, 1, 3, 6, 0.35);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, 50, 66, 26, 0, 2 * kPi); }, 1, 3, 6, 0.35);
   bow(cr, 50, 68, 30, pal::berry);
   out.png(pic, "graphics/blockers/blocker5.png");
 }
@@ -261,8 +264,9 @@ void ribbon_scrap(Output& out) {
 // An item with a soft light halo so it stays visible beside the pointer on any card.
 void tool_picture(Output& out, Tool tool, int size, const std::string& path) {
   Canvas pic(size, size);
-  soft_shadow(pic, [&](cairo_t* c) { cairo_arc(c, size / 2.0, size / 2.0, size * 0.28, 0, 2 * kPi); }, 0, 0, size * 0.1,
-              0.5, pal::snow);
+  soft_shadow(
+      pic, [&](cairo_t* c) { cairo_arc(c, size / 2.0, size / 2.0, size * 0.28, 0, 2 * kPi); }, 0, 0, size * 0.1, 0.5,
+      pal::snow);
   tool_icon(pic.cr(), tool, size / 2.0, size / 2.0, size * 0.92);
   out.png(pic, path);
 }

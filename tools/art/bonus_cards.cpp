@@ -3,10 +3,10 @@
 #include <string>
 
 #include "card_face.h"
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 #include "suits.h"
 #include "text_art.h"
 #include "tool_icons.h"
@@ -46,7 +46,8 @@ void ribbon_label(Canvas& card, const std::string& text, double cy, Rgb ribbon, 
     set_colour(cr, darker(ribbon, 0.35));
     cairo_fill(cr);
   }
-  soft_shadow(card, [&](cairo_t* c) { cairo_rectangle(c, x0 + 4, cy - h / 2, x1 - x0 - 8, h); }, 0, 1.5, 3, 0.4);
+  soft_shadow(
+      card, [&](cairo_t* c) { cairo_rectangle(c, x0 + 4, cy - h / 2, x1 - x0 - 8, h); }, 0, 1.5, 3, 0.4);
   cairo_rectangle(cr, x0 + 4, cy - h / 2, x1 - x0 - 8, h);
   linear_source(cr, 0, cy - h / 2, 0, cy + h / 2, {{0, lighter(ribbon, 0.2)}, {1, darker(ribbon, 0.15)}});
   cairo_fill(cr);
@@ -112,7 +113,8 @@ void pick_card(Canvas& card) {
     cairo_save(cr);
     cairo_translate(cr, 48, 84);
     cairo_rotate(cr, deg(i * 20));
-    soft_shadow(card, [](cairo_t* c) { rounded_rect(c, -15, -52, 30, 44, 3); }, 1, 2, 3, 0.5);
+    soft_shadow(
+        card, [](cairo_t* c) { rounded_rect(c, -15, -52, 30, 44, 3); }, 1, 2, 3, 0.5);
     rounded_rect(cr, -15, -52, 30, 44, 3);
     linear_source(cr, 0, -52, 0, -8, {{0, pal::ivory}, {1, pal::cream}});
     cairo_fill(cr);
@@ -287,16 +289,26 @@ void minigame_card(Output& out, int n) {
   radial_source(cr, 48, 60, 4, 36, {{0, pal::cream, 0.9}, {0.75, pal::cream, 0.6}, {1, pal::cream, 0}});
   cairo_fill(cr);
   switch (n) {
-    case 1: pudding(cr, 48, 56); break;
-    case 2: sweets(cr, 48, 60); break;
-    case 3: pairs(cr, 48, 60); break;
+    case 1:
+      pudding(cr, 48, 56);
+      break;
+    case 2:
+      sweets(cr, 48, 60);
+      break;
+    case 3:
+      pairs(cr, 48, 60);
+      break;
     case 4:
       jigsaw_piece(cr, 24, 40, 22, pal::leaf);
       jigsaw_piece(cr, 50, 42, 22, pal::gold);
       jigsaw_piece(cr, 30, 66, 22, pal::ice);
       break;
-    case 5: snowman(cr, 48, 90, 62, true); break;
-    default: chocolates(cr, 48, 62); break;
+    case 5:
+      snowman(cr, 48, 90, 62, true);
+      break;
+    default:
+      chocolates(cr, 48, 62);
+      break;
   }
   sparkle(cr, 22, 26, 5, pal::gold_light);
   sparkle(cr, 75, 88, 4, pal::gold_light);
@@ -322,7 +334,8 @@ void unblocker_card(Output& out, int n) {
   set_colour(cr, pal::gold);
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
-  soft_shadow(card, [&](cairo_t* cc) { cairo_arc(cc, 48, 62, 22, 0, 2 * kPi); }, 0, 2, 8, 0.35);
+  soft_shadow(
+      card, [&](cairo_t* cc) { cairo_arc(cc, 48, 62, 22, 0, 2 * kPi); }, 0, 2, 8, 0.35);
   tool_icon(cr, static_cast<Tool>(n), 48, 59, 52);
   sparkle(cr, 24, 30, 5, pal::snow);
   sparkle(cr, 73, 84, 4, pal::snow);
@@ -343,7 +356,8 @@ void chef_overlay(Output& out, int n) {
   cairo_save(cr);
   cairo_translate(cr, 70, 30);
   cairo_rotate(cr, deg(n == 1 ? 14 : -10));
-  soft_shadow(card, [](cairo_t* c) { cairo_arc(c, 0, -4, 20, 0, 2 * kPi); }, 2, 3, 5, 0.45);
+  soft_shadow(
+      card, [](cairo_t* c) { cairo_arc(c, 0, -4, 20, 0, 2 * kPi); }, 2, 3, 5, 0.45);
   chef_hat(cr, 0, 16, 44, 42, n == 1 ? pal::cranberry : pal::evergreen);
   if (n == 2) holly_sprig(cr, -12, 9, 13, -10);
   cairo_restore(cr);
@@ -352,7 +366,8 @@ void chef_overlay(Output& out, int n) {
 
 void chef_particle(Output& out) {
   Canvas pic(48, 48);
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, 24, 20, 18, 0, 2 * kPi); }, 0, 2, 4, 0.35);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, 24, 20, 18, 0, 2 * kPi); }, 0, 2, 4, 0.35);
   chef_hat(pic.cr(), 24, 44, 40, 40, pal::cranberry);
   out.png(pic, "graphics/table/cardObjectiveParticle.png");
 }

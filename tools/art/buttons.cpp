@@ -9,8 +9,8 @@
 #include "card_face.h"
 #include "card_faces.h"
 #include "draw.h"
-#include "ornaments.h"
 #include "job_list.h"
+#include "ornaments.h"
 #include "pointer_art.h"
 
 namespace {
@@ -20,9 +20,12 @@ constexpr State kStates[] = {State::Normal, State::Hover, State::Disabled};
 
 std::string suffix(State state) {
   switch (state) {
-    case State::Hover: return "MO";
-    case State::Disabled: return "_disabled";
-    default: return "";
+    case State::Hover:
+      return "MO";
+    case State::Disabled:
+      return "_disabled";
+    default:
+      return "";
   }
 }
 
@@ -128,7 +131,8 @@ void thumbnail(Canvas& pic, State state, const std::function<void(Canvas&)>& art
   cairo_t* cr = pic.cr();
   const double w = pic.width(), h = pic.height();
   if (state == State::Hover)
-    soft_shadow(pic, [&](cairo_t* c) { rounded_rect(c, 3, 3, w - 6, h - 6, 6); }, 0, 0, 5, 0.95, pal::gold_light);
+    soft_shadow(
+        pic, [&](cairo_t* c) { rounded_rect(c, 3, 3, w - 6, h - 6, 6); }, 0, 0, 5, 0.95, pal::gold_light);
   Canvas source(art_w, art_h);
   art(source);
   const double scale = std::min((w - 8) / art_w, (h - 8) / art_h);
@@ -160,15 +164,18 @@ void add_button_art(JobList& jobs) {
   jobs.push_back({"menus/check_mark", check_mark});
   for (int set = 1; set <= 3; ++set)
     add_states(jobs, "opt_front" + std::to_string(set), 72, 100, [set](Canvas& pic, State state) {
-      thumbnail(pic, state, [set](Canvas& c) { draw_card_face(c, set, Suit::Hearts, 13); }, kCardW, kCardH);
+      thumbnail(
+          pic, state, [set](Canvas& c) { draw_card_face(c, set, Suit::Hearts, 13); }, kCardW, kCardH);
     });
   for (int n = 1; n <= 12; ++n)
     add_states(jobs, "opt_back" + std::to_string(n), 72, 100, [n](Canvas& pic, State state) {
-      thumbnail(pic, state, [n](Canvas& c) { draw_card_back(c, n); }, kCardW, kCardH);
+      thumbnail(
+          pic, state, [n](Canvas& c) { draw_card_back(c, n); }, kCardW, kCardH);
     });
   for (int set = 1; set <= 4; ++set)
     add_states(jobs, "opt_mouse" + std::to_string(set), 48, 48, [set](Canvas& pic, State state) {
       plate(pic, state, hex(0x2D3F73), 10);
-      thumbnail(pic, State::Normal, [set](Canvas& c) { draw_pointer_frame(c.cr(), set, 0, 2, 2, 28); }, 32, 32);
+      thumbnail(
+          pic, State::Normal, [set](Canvas& c) { draw_pointer_frame(c.cr(), set, 0, 2, 2, 28); }, 32, 32);
     });
 }

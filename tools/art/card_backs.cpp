@@ -5,10 +5,10 @@
 
 #include "card_backs.h"
 #include "card_face.h"
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ void fill_inner(cairo_t* cr, Rgb top, Rgb bottom) {
 // A round centre badge many backs share.
 void medallion(cairo_t* cr, double r, Rgb fill, Rgb rim) {
   cairo_arc(cr, kCardW / 2.0, kCardH / 2.0, r, 0, 2 * kPi);
-  radial_source(cr, kCardW / 2.0 - r * 0.3, kCardH / 2.0 - r * 0.3, 1, r * 1.2, {{0, lighter(fill, 0.25)}, {1, darker(fill, 0.2)}});
+  radial_source(cr, kCardW / 2.0 - r * 0.3, kCardH / 2.0 - r * 0.3, 1, r * 1.2,
+                {{0, lighter(fill, 0.25)}, {1, darker(fill, 0.2)}});
   cairo_fill_preserve(cr);
   set_colour(cr, rim);
   cairo_set_line_width(cr, 2);
@@ -157,13 +158,22 @@ void tartan(cairo_t* cr, SeededRandom&) {
   fill_inner(cr, pal::cranberry, darker(pal::cranberry, 0.15));
   for (double pos = 6; pos < kCardH; pos += 28) {
     for (int axis = 0; axis < 2; ++axis) {
-      if (axis == 0) cairo_rectangle(cr, pos, 0, 12, kCardH); else cairo_rectangle(cr, 0, pos, kCardW, 12);
+      if (axis == 0)
+        cairo_rectangle(cr, pos, 0, 12, kCardH);
+      else
+        cairo_rectangle(cr, 0, pos, kCardW, 12);
       set_colour(cr, pal::evergreen, 0.55);
       cairo_fill(cr);
-      if (axis == 0) cairo_rectangle(cr, pos + 5.3, 0, 1.4, kCardH); else cairo_rectangle(cr, 0, pos + 5.3, kCardW, 1.4);
+      if (axis == 0)
+        cairo_rectangle(cr, pos + 5.3, 0, 1.4, kCardH);
+      else
+        cairo_rectangle(cr, 0, pos + 5.3, kCardW, 1.4);
       set_colour(cr, pal::gold_light, 0.75);
       cairo_fill(cr);
-      if (axis == 0) cairo_rectangle(cr, pos + 18, 0, 2.5, kCardH); else cairo_rectangle(cr, 0, pos + 18, kCardW, 2.5);
+      if (axis == 0)
+        cairo_rectangle(cr, pos + 18, 0, 2.5, kCardH);
+      else
+        cairo_rectangle(cr, 0, pos + 18, kCardW, 2.5);
       set_colour(cr, pal::ink, 0.35);
       cairo_fill(cr);
     }
@@ -237,8 +247,8 @@ void aurora(cairo_t* cr, SeededRandom& rng) {
 }
 
 using Pattern = void (*)(cairo_t*, SeededRandom&);
-constexpr Pattern kPatterns[] = {snowflakes, holly,        candy_stripes, stars,   gingerbread, knit,
-                                 pines,      baubles,      tartan,        snowman_back, present, aurora};
+constexpr Pattern kPatterns[] = {snowflakes, holly,   candy_stripes, stars,        gingerbread, knit,
+                                 pines,      baubles, tartan,        snowman_back, present,     aurora};
 
 }  // namespace
 

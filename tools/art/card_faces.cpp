@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "card_faces.h"
 #include "card_face.h"
+#include "card_faces.h"
 #include "draw.h"
 #include "job_list.h"
 #include "suits.h"
@@ -29,18 +29,25 @@ struct Pip {
 std::vector<Pip> pip_layout(int value) {
   const double third = 1.0 / 3, two_thirds = 2.0 / 3;
   switch (value) {
-    case 2: return {{0.5, 0}, {0.5, 1}};
-    case 3: return {{0.5, 0}, {0.5, 0.5}, {0.5, 1}};
-    case 4: return {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    case 5: return {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {1, 1}};
-    case 6: return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
-    case 7: return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
-    case 8: return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}};
+    case 2:
+      return {{0.5, 0}, {0.5, 1}};
+    case 3:
+      return {{0.5, 0}, {0.5, 0.5}, {0.5, 1}};
+    case 4:
+      return {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    case 5:
+      return {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {1, 1}};
+    case 6:
+      return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
+    case 7:
+      return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}};
+    case 8:
+      return {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}};
     case 9:
       return {{0, 0}, {1, 0}, {0, third}, {1, third}, {0.5, 0.5}, {0, two_thirds}, {1, two_thirds}, {0, 1}, {1, 1}};
     default:
-      return {{0, 0}, {1, 0}, {0.5, 1.0 / 6}, {0, third}, {1, third}, {0, two_thirds}, {1, two_thirds},
-              {0.5, 5.0 / 6}, {0, 1}, {1, 1}};
+      return {{0, 0},          {1, 0},          {0.5, 1.0 / 6}, {0, third}, {1, third},
+              {0, two_thirds}, {1, two_thirds}, {0.5, 5.0 / 6}, {0, 1},     {1, 1}};
   }
 }
 
@@ -156,7 +163,8 @@ void court_figure(cairo_t* cr, Suit suit, int value, double x, double y, double 
     cairo_curve_to(cr, cx - 22, head_y + 16, cx - 12, head_y + 10, cx, head_y + 10);
     cairo_curve_to(cr, cx + 12, head_y + 10, cx + 22, head_y + 16, cx + 24, mid + 1);
     cairo_close_path(cr);
-    linear_source(cr, cx - 24, 0, cx + 24, 0, {{0, darker(robe, 0.2)}, {0.5, lighter(robe, 0.15)}, {1, darker(robe, 0.25)}});
+    linear_source(cr, cx - 24, 0, cx + 24, 0,
+                  {{0, darker(robe, 0.2)}, {0.5, lighter(robe, 0.15)}, {1, darker(robe, 0.25)}});
     cairo_fill(cr);
     cairo_move_to(cr, cx - 4, head_y + 11);
     cairo_line_to(cr, cx, mid + 1);
@@ -305,9 +313,15 @@ void frosty_face(Canvas& card, Suit suit, int value) {
 
 void draw_card_face(Canvas& card, int set, Suit suit, int value) {
   switch (kLooks[set - 1]) {
-    case Look::Classic: classic_face(card, suit, value); break;
-    case Look::Jumbo: jumbo_face(card, suit, value); break;
-    case Look::Frosty: frosty_face(card, suit, value); break;
+    case Look::Classic:
+      classic_face(card, suit, value);
+      break;
+    case Look::Jumbo:
+      jumbo_face(card, suit, value);
+      break;
+    case Look::Frosty:
+      frosty_face(card, suit, value);
+      break;
   }
 }
 
@@ -324,8 +338,9 @@ void face_set(Output& out, int set) {
       const int x = (v - 1) * kCardW, y = s * kCardH;
       atlas.paint(card, x, y);
       char line[160];
-      std::snprintf(line, sizeof line, "  <SubTexture name=\"c%d_%s_%02d\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>\n",
-                    set, suit_name(kSuits[s]).c_str(), v, x, y, kCardW, kCardH);
+      std::snprintf(line, sizeof line,
+                    "  <SubTexture name=\"c%d_%s_%02d\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/>\n", set,
+                    suit_name(kSuits[s]).c_str(), v, x, y, kCardW, kCardH);
       xml += line;
     }
   }

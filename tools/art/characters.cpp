@@ -323,12 +323,15 @@ void add_character_art(JobList& jobs) {
     void (*draw)(Output&, const std::string&, Pose);
     Pose pose;
   };
-  static const Drawn kPoses[] = {
-      {"frostwig", frostwig, Pose::Stand}, {"frostwig_wave", frostwig, Pose::Wave},
-      {"frostwig_cheer", frostwig, Pose::Cheer}, {"hazel", hazel, Pose::Stand},
-      {"hazel_wave", hazel, Pose::Wave},         {"hazel_cheer", hazel, Pose::Cheer},
-      {"pip", pip, Pose::Stand},                 {"pip_wave", pip, Pose::Wave},
-      {"pip_cheer", pip, Pose::Cheer}};
+  static const Drawn kPoses[] = {{"frostwig", frostwig, Pose::Stand},
+                                 {"frostwig_wave", frostwig, Pose::Wave},
+                                 {"frostwig_cheer", frostwig, Pose::Cheer},
+                                 {"hazel", hazel, Pose::Stand},
+                                 {"hazel_wave", hazel, Pose::Wave},
+                                 {"hazel_cheer", hazel, Pose::Cheer},
+                                 {"pip", pip, Pose::Stand},
+                                 {"pip_wave", pip, Pose::Wave},
+                                 {"pip_cheer", pip, Pose::Cheer}};
   for (const Drawn& d : kPoses) jobs.push_back({d.name, [&d](Output& out) { d.draw(out, d.name, d.pose); }});
   jobs.push_back({"blinks", [](Output& out) {
                     blink_patch(out, "frostwig", kFrostwigEyes, pal::snow);

@@ -2,11 +2,11 @@
 // less a margin for the drop shadow.
 #include <string>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "common/seeded_random.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void slider_bar(Output& out) {
 void slider_knob(Output& out) {
   Canvas pic(28, 28);
   cairo_t* cr = pic.cr();
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, 14, 14, 11, 0, 2 * kPi); }, 0, 1.5, 3, 0.5);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, 14, 14, 11, 0, 2 * kPi); }, 0, 1.5, 3, 0.5);
   glossy_ball(cr, 14, 14, 12, pal::berry);
   cairo_arc(cr, 14, 14, 12, 0, 2 * kPi);
   set_colour(cr, pal::gold_light);

@@ -21,8 +21,7 @@ constexpr double deg(double d) { return d * kPi / 180.0; }
 
 void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
-void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
-               double rotation = -90.0);
+void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5, double rotation = -90.0);
 // A four-pointed glint, the sparkle shape used all over the game.
 void glint_path(cairo_t* cr, double cx, double cy, double r, double waist = 0.18);
 

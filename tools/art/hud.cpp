@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "common/seeded_random.h"
 #include "text_art.h"
 
 namespace {
@@ -70,7 +70,8 @@ void bar_frame(Output& out) {
   Canvas pic(480, 70);
   cairo_t* cr = pic.cr();
   const double x = (480 - kBarW) / 2, y = (70 - kBarH) / 2;
-  soft_shadow(pic, [&](cairo_t* c) { rounded_rect(c, x - 8, y - 8, kBarW + 16, kBarH + 16, kBarH / 2 + 8); }, 0, 4, 8, 0.5);
+  soft_shadow(
+      pic, [&](cairo_t* c) { rounded_rect(c, x - 8, y - 8, kBarW + 16, kBarH + 16, kBarH / 2 + 8); }, 0, 4, 8, 0.5);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   rounded_rect(cr, x - 8, y - 8, kBarW + 16, kBarH + 16, kBarH / 2 + 8);
   rounded_rect(cr, x + 1, y + 1, kBarW - 2, kBarH - 2, kBarH / 2 - 1);
@@ -98,7 +99,8 @@ void big_star(Output& out) {
   cairo_t* cr = pic.cr();
   radial_source(cr, 64, 66, 10, 64, {{0, pal::gold_light, 0.55}, {1, pal::gold_light, 0}});
   cairo_paint(cr);
-  soft_shadow(pic, [](cairo_t* c) { star_path(c, 64, 67, 56, 27); }, 0, 4, 6, 0.45);
+  soft_shadow(
+      pic, [](cairo_t* c) { star_path(c, 64, 67, 56, 27); }, 0, 4, 6, 0.45);
   gold_star(cr, 64, 67, 56, true);
   sparkle(cr, 38, 40, 9, pal::snow, 0.9);
   out.png(pic, "graphics/table/star.png");
@@ -213,7 +215,8 @@ void tooltip_panel(Output& out, int w, int h, const std::string& path) {
 // The hat counter of the HUD.
 void chefhat_counter(Output& out) {
   Canvas pic(56, 56);
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, 28, 26, 22, 0, 2 * kPi); }, 0, 3, 5, 0.45);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, 28, 26, 22, 0, 2 * kPi); }, 0, 3, 5, 0.45);
   chef_hat(pic.cr(), 28, 52, 48, 48, pal::cranberry);
   out.png(pic, "graphics/hud/chefhat.png");
 }
@@ -226,7 +229,8 @@ void deck_counter(Output& out) {
     cairo_save(cr);
     cairo_translate(cr, 24, 26);
     cairo_rotate(cr, deg(-14 + i * 14));
-    soft_shadow(pic, [](cairo_t* c) { rounded_rect(c, -11, -16, 22, 32, 3); }, 1, 2, 3, 0.4);
+    soft_shadow(
+        pic, [](cairo_t* c) { rounded_rect(c, -11, -16, 22, 32, 3); }, 1, 2, 3, 0.4);
     rounded_rect(cr, -11, -16, 22, 32, 3);
     set_colour(cr, pal::snow);
     cairo_fill(cr);
@@ -268,7 +272,8 @@ void add_hud_art(JobList& jobs) {
   for (int points : {0, 5, 10, 15, 20, 25, 30, 50})
     jobs.push_back({"particle" + std::to_string(points), [points](Output& out) { score_particle(out, points); }});
   jobs.push_back({"arrow", hint_arrow});
-  jobs.push_back({"slotSmallTooltip", [](Output& out) { tooltip_panel(out, 340, 60, "graphics/gui/slotSmallTooltip.png"); }});
+  jobs.push_back(
+      {"slotSmallTooltip", [](Output& out) { tooltip_panel(out, 340, 60, "graphics/gui/slotSmallTooltip.png"); }});
   jobs.push_back({"slotTooltip", [](Output& out) { tooltip_panel(out, 340, 110, "graphics/gui/slotTooltip.png"); }});
   jobs.push_back({"tooltip", [](Output& out) { tooltip_panel(out, 340, 110, "graphics/store/tooltip.png"); }});
   jobs.push_back({"chefhat", chefhat_counter});

@@ -243,7 +243,8 @@ void toys_row(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y) {
         x += 78;
         break;
       case 2:  // teddy bear
-        for (auto [dx, dy, r] : {std::tuple{30.0, -26.0, 24.0}, {30.0, -62.0, 17.0}, {16.0, -76.0, 7.0}, {44.0, -76.0, 7.0}}) {
+        for (auto [dx, dy, r] :
+             {std::tuple{30.0, -26.0, 24.0}, {30.0, -62.0, 17.0}, {16.0, -76.0, 7.0}, {44.0, -76.0, 7.0}}) {
           cairo_arc(cr, x + dx, y + dy, r, 0, 2 * kPi);
           set_colour(cr, hex(0xA8703E));
           cairo_fill(cr);
@@ -305,7 +306,8 @@ void fireplace(cairo_t* cr, double cx, double base, double w, double h) {
   linear_source(cr, 0, base - h - 26, 0, base - h + 4, {{0, hex(0x8A5A36)}, {1, hex(0x4A2C18)}});
   cairo_fill(cr);
   SeededRandom rng("mantel");
-  for (double x = cx - w / 2 - 20; x < cx + w / 2 + 20; x += 16) holly_sprig(cr, x, base - h + 6, 26, rng.Range(0, 360));
+  for (double x = cx - w / 2 - 20; x < cx + w / 2 + 20; x += 16)
+    holly_sprig(cr, x, base - h + 6, 26, rng.Range(0, 360));
   for (int i = 0; i < 3; ++i) {
     const double sx = cx - w * 0.3 + i * w * 0.3;
     cairo_save(cr);

@@ -1,7 +1,7 @@
 #pragma once
 #include "canvas.h"
-#include "palette.h"
 #include "common/seeded_random.h"
+#include "palette.h"
 
 // Pieces of the indoor table backgrounds (kitchen, hearth, bakery, parlour, workshop).
 void striped_wall(cairo_t* cr, double y0, double y1, Rgb a, Rgb b, double stripe);

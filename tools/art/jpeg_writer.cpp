@@ -1,8 +1,8 @@
 #include "jpeg_writer.h"
 
-#include <cstdio>
-#include <cstdint>
 #include <jpeglib.h>
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 

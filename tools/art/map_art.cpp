@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "level_places.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 #include "scenery.h"
 
 namespace {
@@ -76,7 +76,8 @@ double distance_to(const Points& line, double x, double y) {
 }
 
 // Pines scattered over the land, keeping clear of the markers, their places, the road and the river.
-void scatter_trees(cairo_t* cr, SeededRandom& rng, const Places& places, const Points& road, const Points& water, int count) {
+void scatter_trees(cairo_t* cr, SeededRandom& rng, const Places& places, const Points& road, const Points& water,
+                   int count) {
   for (int i = 0; i < count; ++i) {
     const double x = rng.Range(-20, kSceneW + 20), base = rng.Range(235, 745);
     bool clear = distance_to(road, x, base) > 34 && distance_to(water, x, base) > 28;

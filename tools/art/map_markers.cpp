@@ -132,33 +132,79 @@ std::unique_ptr<Canvas> sleeve() {
 void level_picture(cairo_t* cr, int level, double cx, double cy) {
   constexpr double s = 38;  // the box the picture fills
   switch (level) {
-    case 1: snowflake(cr, cx, cy, s * 0.45, 2.4, 2, pal::snow); break;
-    case 2: holly_sprig(cr, cx, cy, s * 0.9, 0); break;
-    case 3: pine_tree(cr, cx, cy + s * 0.5, s, pal::leaf, 0.6); break;
-    case 4: store_icon(cr, 23, cx, cy, s); break;
-    case 5: bow(cr, cx, cy, s * 0.4, pal::berry); break;
-    case 6: store_icon(cr, 1, cx, cy, s); break;
-    case 7: store_icon(cr, 24, cx, cy, s); break;
-    case 8: store_icon(cr, 13, cx, cy, s); break;
+    case 1:
+      snowflake(cr, cx, cy, s * 0.45, 2.4, 2, pal::snow);
+      break;
+    case 2:
+      holly_sprig(cr, cx, cy, s * 0.9, 0);
+      break;
+    case 3:
+      pine_tree(cr, cx, cy + s * 0.5, s, pal::leaf, 0.6);
+      break;
+    case 4:
+      store_icon(cr, 23, cx, cy, s);
+      break;
+    case 5:
+      bow(cr, cx, cy, s * 0.4, pal::berry);
+      break;
+    case 6:
+      store_icon(cr, 1, cx, cy, s);
+      break;
+    case 7:
+      store_icon(cr, 24, cx, cy, s);
+      break;
+    case 8:
+      store_icon(cr, 13, cx, cy, s);
+      break;
     case 9:
       pine_tree(cr, cx - 7, cy + s * 0.5, s * 0.8, pal::pine, 0.5);
       pine_tree(cr, cx + 8, cy + s * 0.5, s, pal::leaf, 0.6);
       break;
-    case 10: store_icon(cr, 5, cx, cy, s); break;
-    case 11: store_icon(cr, 14, cx, cy, s); break;
-    case 12: store_icon(cr, 17, cx, cy, s); break;
-    case 13: store_icon(cr, 18, cx, cy, s); break;
-    case 14: gift_box(cr, cx, cy, s * 0.75, s * 0.75, pal::leaf, pal::gold); break;
-    case 15: store_icon(cr, 11, cx, cy, s); break;
-    case 16: snowman(cr, cx, cy + s * 0.5, s, true); break;
-    case 17: store_icon(cr, 16, cx, cy, s); break;
-    case 18: bauble(cr, cx, cy + 3, s * 0.36, pal::berry); break;
-    case 19: gold_star(cr, cx, cy, s * 0.5, true); break;
-    case 20: gingerbread_man(cr, cx, cy, s); break;
-    case 21: elf_hat(cr, cx - 4, cy + s * 0.4, s * 0.7, s * 0.9, pal::leaf); break;
-    case 22: store_icon(cr, 6, cx, cy, s); break;
-    case 23: glossy_ball(cr, cx, cy, s * 0.36, pal::ice); break;
-    default: store_icon(cr, 15, cx, cy, s); break;
+    case 10:
+      store_icon(cr, 5, cx, cy, s);
+      break;
+    case 11:
+      store_icon(cr, 14, cx, cy, s);
+      break;
+    case 12:
+      store_icon(cr, 17, cx, cy, s);
+      break;
+    case 13:
+      store_icon(cr, 18, cx, cy, s);
+      break;
+    case 14:
+      gift_box(cr, cx, cy, s * 0.75, s * 0.75, pal::leaf, pal::gold);
+      break;
+    case 15:
+      store_icon(cr, 11, cx, cy, s);
+      break;
+    case 16:
+      snowman(cr, cx, cy + s * 0.5, s, true);
+      break;
+    case 17:
+      store_icon(cr, 16, cx, cy, s);
+      break;
+    case 18:
+      bauble(cr, cx, cy + 3, s * 0.36, pal::berry);
+      break;
+    case 19:
+      gold_star(cr, cx, cy, s * 0.5, true);
+      break;
+    case 20:
+      gingerbread_man(cr, cx, cy, s);
+      break;
+    case 21:
+      elf_hat(cr, cx - 4, cy + s * 0.4, s * 0.7, s * 0.9, pal::leaf);
+      break;
+    case 22:
+      store_icon(cr, 6, cx, cy, s);
+      break;
+    case 23:
+      glossy_ball(cr, cx, cy, s * 0.36, pal::ice);
+      break;
+    default:
+      store_icon(cr, 15, cx, cy, s);
+      break;
   }
 }
 

@@ -1,10 +1,10 @@
 // Two strips of the level map: the stars won under each round button and the map's title bar.
 #include <string>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 
 namespace {
 

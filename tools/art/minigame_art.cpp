@@ -30,10 +30,12 @@ void watch(Output& out) {
   rounded_rect(cr, kDialX - 10, kDialY - kDialR - 8, 20, 12, 3);
   linear_source(cr, 0, kDialY - kDialR - 8, 0, kDialY - kDialR + 4, {{0, pal::gold_light}, {1, pal::gold_dark}});
   cairo_fill(cr);
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, kDialX, kDialY, kDialR, 0, 2 * kPi); }, 0, 4, 6, 0.45);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, kDialX, kDialY, kDialR, 0, 2 * kPi); }, 0, 4, 6, 0.45);
   // Gold case, cream face.
   cairo_arc(cr, kDialX, kDialY, kDialR, 0, 2 * kPi);
-  radial_source(cr, kDialX - 25, kDialY - 25, 5, kDialR * 1.2, {{0, pal::gold_light}, {0.6, pal::gold}, {1, pal::gold_dark}});
+  radial_source(cr, kDialX - 25, kDialY - 25, 5, kDialR * 1.2,
+                {{0, pal::gold_light}, {0.6, pal::gold}, {1, pal::gold_dark}});
   cairo_fill(cr);
   cairo_arc(cr, kDialX, kDialY, kDialR - 9, 0, 2 * kPi);
   radial_source(cr, kDialX, kDialY - 20, 4, kDialR, {{0, pal::ivory}, {1, pal::cream}});
@@ -211,12 +213,24 @@ void pairs_card(Output& out, int n) {
   cairo_t* cr = pic.cr();
   const double cx = kCardW / 2.0, cy = kCardH / 2.0;
   switch (n) {
-    case 1: snowman(cr, cx, cy); break;
-    case 2: tree(cr, cx, cy); break;
-    case 3: gift(cr, cx, cy); break;
-    case 4: candy_cane(cr, cx, cy); break;
-    case 5: bell(cr, cx, cy); break;
-    default: ornament(cr, cx, cy); break;
+    case 1:
+      snowman(cr, cx, cy);
+      break;
+    case 2:
+      tree(cr, cx, cy);
+      break;
+    case 3:
+      gift(cr, cx, cy);
+      break;
+    case 4:
+      candy_cane(cr, cx, cy);
+      break;
+    case 5:
+      bell(cr, cx, cy);
+      break;
+    default:
+      ornament(cr, cx, cy);
+      break;
   }
   out.png(pic, "graphics/minigames/match" + std::to_string(n) + ".png");
 }
@@ -240,7 +254,8 @@ void sweet(Output& out, int n) {
   Canvas pic(kSweet, kSweet);
   cairo_t* cr = pic.cr();
   const double c = kSweet / 2.0;
-  soft_shadow(pic, [c](cairo_t* s) { cairo_arc(s, c, c + 3, 26, 0, 2 * kPi); }, 0, 2, 4, 0.35);
+  soft_shadow(
+      pic, [c](cairo_t* s) { cairo_arc(s, c, c + 3, 26, 0, 2 * kPi); }, 0, 2, 4, 0.35);
   switch (n) {
     case 1:  // peppermint swirl
       cairo_arc(cr, c, c, 27, 0, 2 * kPi);
@@ -334,7 +349,8 @@ void board_border(Output& out) {
   set_colour(cr, pal::gold_dark);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  for (auto [x, y] : {std::pair{7, 7}, std::pair{kSide - 7, 7}, std::pair{7, kSide - 7}, std::pair{kSide - 7, kSide - 7}})
+  for (auto [x, y] :
+       {std::pair{7, 7}, std::pair{kSide - 7, 7}, std::pair{7, kSide - 7}, std::pair{kSide - 7, kSide - 7}})
     sparkle(cr, x, y, 7, pal::snow);
   out.png(pic, "graphics/minigames/match3border.png");
 }

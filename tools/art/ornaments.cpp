@@ -20,13 +20,15 @@ void pine_tree(cairo_t* cr, double cx, double base, double height, Rgb colour, d
     const double droop = (y_bot - y_top) * 0.12;
     auto tier = [&] {
       cairo_move_to(cr, cx, y_top);
-      cairo_curve_to(cr, cx + half * 0.3, y_top + (y_bot - y_top) * 0.45, cx + half * 0.75, y_bot - droop, cx + half, y_bot);
+      cairo_curve_to(cr, cx + half * 0.3, y_top + (y_bot - y_top) * 0.45, cx + half * 0.75, y_bot - droop, cx + half,
+                     y_bot);
       cairo_curve_to(cr, cx + half * 0.5, y_bot - droop * 2.2, cx - half * 0.5, y_bot - droop * 2.2, cx - half, y_bot);
       cairo_curve_to(cr, cx - half * 0.75, y_bot - droop, cx - half * 0.3, y_top + (y_bot - y_top) * 0.45, cx, y_top);
       cairo_close_path(cr);
     };
     tier();
-    linear_source(cr, cx - half, 0, cx + half, 0, {{0, lighter(colour, 0.15)}, {0.45, colour}, {1, darker(colour, 0.4)}});
+    linear_source(cr, cx - half, 0, cx + half, 0,
+                  {{0, lighter(colour, 0.15)}, {0.45, colour}, {1, darker(colour, 0.4)}});
     cairo_fill(cr);
     if (snow > 0) {
       // A scalloped band of snow along the drooping lower edge of each tier.
@@ -104,7 +106,8 @@ void snowman(cairo_t* cr, double cx, double base, double height, bool hat) {
   const double y1 = base - r1, y2 = y1 - r1 - r2 * 0.7, y3 = y2 - r2 - r3 * 0.7;
   for (auto [y, r] : {std::pair{y1, r1}, std::pair{y2, r2}, std::pair{y3, r3}}) {
     cairo_arc(cr, cx, y, r, 0, 2 * kPi);
-    radial_source(cr, cx - r * 0.35, y - r * 0.4, r * 0.1, r * 1.2, {{0, pal::snow}, {0.7, pal::frost}, {1, lighter(pal::ice, 0.2)}});
+    radial_source(cr, cx - r * 0.35, y - r * 0.4, r * 0.1, r * 1.2,
+                  {{0, pal::snow}, {0.7, pal::frost}, {1, lighter(pal::ice, 0.2)}});
     cairo_fill(cr);
   }
   // scarf
@@ -146,7 +149,8 @@ void bow(cairo_t* cr, double cx, double cy, double size, Rgb ribbon) {
   for (double s : {-1.0, 1.0}) {
     // tail with a notched end
     cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + s * 0.2 * u, cy + 0.4 * u, cx + s * 0.35 * u, cy + 0.7 * u, cx + s * 0.58 * u, cy + 1.0 * u);
+    cairo_curve_to(cr, cx + s * 0.2 * u, cy + 0.4 * u, cx + s * 0.35 * u, cy + 0.7 * u, cx + s * 0.58 * u,
+                   cy + 1.0 * u);
     cairo_line_to(cr, cx + s * 0.4 * u, cy + 0.94 * u);
     cairo_line_to(cr, cx + s * 0.3 * u, cy + 1.08 * u);
     cairo_curve_to(cr, cx + s * 0.18 * u, cy + 0.7 * u, cx + s * 0.08 * u, cy + 0.4 * u, cx, cy);
@@ -156,13 +160,16 @@ void bow(cairo_t* cr, double cx, double cy, double size, Rgb ribbon) {
   for (double s : {-1.0, 1.0}) {
     // loop, then its shaded inside
     cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + s * 0.25 * u, cy - 0.8 * u, cx + s * 1.08 * u, cy - 0.72 * u, cx + s * 0.98 * u, cy - 0.08 * u);
+    cairo_curve_to(cr, cx + s * 0.25 * u, cy - 0.8 * u, cx + s * 1.08 * u, cy - 0.72 * u, cx + s * 0.98 * u,
+                   cy - 0.08 * u);
     cairo_curve_to(cr, cx + s * 0.92 * u, cy + 0.36 * u, cx + s * 0.35 * u, cy + 0.22 * u, cx, cy);
     linear_source(cr, cx, cy - 0.7 * u, cx, cy + 0.3 * u, {{0, lighter(ribbon, 0.3)}, {1, darker(ribbon, 0.2)}});
     cairo_fill(cr);
     cairo_move_to(cr, cx + s * 0.12 * u, cy - 0.05 * u);
-    cairo_curve_to(cr, cx + s * 0.35 * u, cy - 0.5 * u, cx + s * 0.82 * u, cy - 0.45 * u, cx + s * 0.8 * u, cy - 0.1 * u);
-    cairo_curve_to(cr, cx + s * 0.6 * u, cy - 0.2 * u, cx + s * 0.35 * u, cy - 0.1 * u, cx + s * 0.12 * u, cy - 0.05 * u);
+    cairo_curve_to(cr, cx + s * 0.35 * u, cy - 0.5 * u, cx + s * 0.82 * u, cy - 0.45 * u, cx + s * 0.8 * u,
+                   cy - 0.1 * u);
+    cairo_curve_to(cr, cx + s * 0.6 * u, cy - 0.2 * u, cx + s * 0.35 * u, cy - 0.1 * u, cx + s * 0.12 * u,
+                   cy - 0.05 * u);
     set_colour(cr, darker(ribbon, 0.35), 0.55);
     cairo_fill(cr);
   }
@@ -263,7 +270,8 @@ void coin(cairo_t* cr, double cx, double cy, double r, double squash) {
     cairo_fill(cr);
   }
   cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-  radial_source(cr, -r * 0.3, -r * 0.35, r * 0.05, r * 1.2, {{0, lighter(pal::gold_light, 0.3)}, {0.6, pal::gold}, {1, pal::gold_dark}});
+  radial_source(cr, -r * 0.3, -r * 0.35, r * 0.05, r * 1.2,
+                {{0, lighter(pal::gold_light, 0.3)}, {0.6, pal::gold}, {1, pal::gold_dark}});
   cairo_fill(cr);
   cairo_arc(cr, 0, 0, r * 0.78, 0, 2 * kPi);
   set_colour(cr, pal::gold_dark, 0.7);
@@ -288,8 +296,10 @@ void flame(cairo_t* cr, double cx, double base, double height) {
   linear_source(cr, 0, base - height, 0, base, {{0, hex(0xFFE9A0)}, {0.6, pal::flame}, {1, hex(0xE0502A)}});
   cairo_fill(cr);
   cairo_move_to(cr, cx, base - height * 0.55);
-  cairo_curve_to(cr, cx + height * 0.14, base - height * 0.3, cx + height * 0.12, base - height * 0.05, cx, base - height * 0.05);
-  cairo_curve_to(cr, cx - height * 0.12, base - height * 0.05, cx - height * 0.14, base - height * 0.3, cx, base - height * 0.55);
+  cairo_curve_to(cr, cx + height * 0.14, base - height * 0.3, cx + height * 0.12, base - height * 0.05, cx,
+                 base - height * 0.05);
+  cairo_curve_to(cr, cx - height * 0.12, base - height * 0.05, cx - height * 0.14, base - height * 0.3, cx,
+                 base - height * 0.55);
   set_colour(cr, hex(0xFFF6D8));
   cairo_fill(cr);
 }
@@ -332,7 +342,8 @@ void chef_hat(cairo_t* cr, double cx, double base, double w, double h, Rgb band)
   cairo_set_line_width(cr, std::max(1.0, w * 0.045));
   cairo_stroke(cr);
   puff();
-  radial_source(cr, cx - w * 0.15, base - h * 0.75, w * 0.05, w * 0.75, {{0, pal::snow}, {0.6, hex(0xF2F5F8)}, {1, hex(0xC9D3DE)}});
+  radial_source(cr, cx - w * 0.15, base - h * 0.75, w * 0.05, w * 0.75,
+                {{0, pal::snow}, {0.6, hex(0xF2F5F8)}, {1, hex(0xC9D3DE)}});
   cairo_fill(cr);
   rounded_rect(cr, cx - bw / 2, base - brim_h, bw, brim_h, w * 0.05);
   linear_source(cr, cx - bw / 2, 0, cx + bw / 2, 0, {{0, pal::snow}, {0.7, hex(0xEEF2F6)}, {1, hex(0xC5CFDA)}});

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "draw.h"
 #include "common/seeded_random.h"
+#include "draw.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void paint_panel_rect(Canvas& canvas, double x, double y, double w, double h, co
   cairo_t* cr = canvas.cr();
   const double r = style.radius;
   if (style.shadow > 0)
-    soft_shadow(canvas, [&](cairo_t* c) { rounded_rect(c, x, y, w, h, r); }, 0, 6, 12, style.shadow);
+    soft_shadow(
+        canvas, [&](cairo_t* c) { rounded_rect(c, x, y, w, h, r); }, 0, 6, 12, style.shadow);
   rounded_rect(cr, x, y, w, h, r);
   linear_source(cr, 0, y, 0, y + h, {{0, style.top, style.alpha}, {1, style.bottom, style.alpha}});
   cairo_fill(cr);

@@ -10,7 +10,7 @@ struct PanelStyle {
   double radius = 18;
   double rim_width = 3;
   double alpha = 1.0;
-  double shadow = 0.5;   // drop-shadow strength, 0 for none
+  double shadow = 0.5;    // drop-shadow strength, 0 for none
   bool snow_cap = false;  // snow lying along the top edge
   bool holly = false;     // holly sprigs on the upper corners
   bool flakes = false;    // a faint scatter of snowflakes over the body

@@ -22,7 +22,8 @@ bool is_power_up(int item) {
 void slot_picture(Canvas& pic, int item) {
   cairo_t* cr = pic.cr();
   const double cx = kSlot / 2.0;
-  soft_shadow(pic, [&](cairo_t* c) { cairo_arc(c, cx, kIconY, kIconR, 0, 2 * kPi); }, 0, 3, 6, 0.5);
+  soft_shadow(
+      pic, [&](cairo_t* c) { cairo_arc(c, cx, kIconY, kIconR, 0, 2 * kPi); }, 0, 3, 6, 0.5);
   cairo_arc(cr, cx, kIconY, kIconR, 0, 2 * kPi);
   const Rgb base = is_power_up(item) ? pal::evergreen : pal::midnight;
   radial_source(cr, cx - 8, kIconY - 10, 2, kIconR * 1.3, {{0, lighter(base, 0.35)}, {1, darker(base, 0.3)}});
@@ -60,7 +61,8 @@ void curved_arrow(cairo_t* cr, double cx, double cy, double r) {
 void undo_pair(Output& out) {
   Canvas pic(72, 72);
   cairo_t* cr = pic.cr();
-  soft_shadow(pic, [](cairo_t* c) { cairo_arc(c, 36, 36, 31, 0, 2 * kPi); }, 0, 3, 5, 0.5);
+  soft_shadow(
+      pic, [](cairo_t* c) { cairo_arc(c, 36, 36, 31, 0, 2 * kPi); }, 0, 3, 5, 0.5);
   cairo_arc(cr, 36, 36, 31, 0, 2 * kPi);
   radial_source(cr, 28, 26, 2, 40, {{0, lighter(pal::berry, 0.3)}, {1, pal::wine}});
   cairo_fill_preserve(cr);

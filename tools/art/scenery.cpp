@@ -150,7 +150,8 @@ void snow_hill(cairo_t* cr, const Ridge& ridge, Rgb top, Rgb bottom) {
   cairo_stroke(cr);
 }
 
-void forest(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour, double gap) {
+void forest(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour,
+            double gap) {
   for (double x = x0; x < x1; x += gap * rng.Range(0.5, 1.3)) {
     const double h = tree_h * rng.Range(0.7, 1.25);
     pine_tree(cr, x, ridge.at(x) + h * 0.13, h, mix(colour, pal::ink, rng.Range(0, 0.25)), 0.75);
@@ -221,7 +222,8 @@ void frozen_lake(cairo_t* cr, double cx, double cy, double rx, double ry, const 
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  linear_source(cr, 0, cy - ry, 0, cy + ry, {{0, mix(sky.horizon, pal::ice, 0.4)}, {1, mix(sky.top, pal::midnight, 0.3)}});
+  linear_source(cr, 0, cy - ry, 0, cy + ry,
+                {{0, mix(sky.horizon, pal::ice, 0.4)}, {1, mix(sky.top, pal::midnight, 0.3)}});
   cairo_fill_preserve(cr);
   set_colour(cr, pal::snow, 0.7);
   cairo_set_line_width(cr, 4);

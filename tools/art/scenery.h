@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "canvas.h"
-#include "palette.h"
 #include "common/seeded_random.h"
+#include "palette.h"
 
 // Pieces of the table backgrounds, all drawn on a 1366 × 768 picture.
 constexpr int kSceneW = 1366;
@@ -26,7 +26,8 @@ void moon(cairo_t* cr, double x, double y, double r);
 void aurora(cairo_t* cr, SeededRandom& rng, double y, Rgb colour);
 void mountains(cairo_t* cr, const Ridge& ridge, Rgb colour, double snow_line);
 void snow_hill(cairo_t* cr, const Ridge& ridge, Rgb top, Rgb bottom);
-void forest(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour, double gap);
+void forest(cairo_t* cr, SeededRandom& rng, const Ridge& ridge, double x0, double x1, double tree_h, Rgb colour,
+            double gap);
 void house(cairo_t* cr, SeededRandom& rng, double x, double base, double w, double h, Rgb wall);
 void frozen_lake(cairo_t* cr, double cx, double cy, double rx, double ry, const Sky& sky);
 void falling_snow(cairo_t* cr, SeededRandom& rng, int count, double max_r);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 #include "suits.h"
 #include "text_art.h"
 
@@ -17,7 +17,8 @@ void splash(Output& out) {
   Canvas pic(720, 520);
   cairo_t* cr = pic.cr();
   const double cx = 360, cy = 210, r = 170;
-  soft_shadow(pic, [&](cairo_t* c) { cairo_arc(c, cx, cy, r + 8, 0, 2 * kPi); }, 0, 0, 30, 0.6, pal::gold_light);
+  soft_shadow(
+      pic, [&](cairo_t* c) { cairo_arc(c, cx, cy, r + 8, 0, 2 * kPi); }, 0, 0, 30, 0.6, pal::gold_light);
   cairo_save(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   cairo_clip(cr);
@@ -50,7 +51,8 @@ void splash(Output& out) {
     linear_source(cr, 0, base - 30, 0, base + 60, {{0, bands[band]}, {1, darker(bands[band], 0.12)}});
     cairo_fill(cr);
   }
-  for (int i = 0; i < 5; ++i) pine_tree(cr, cx - 120 + i * 22, cy + 58 + (i % 2) * 4, 34 + (i % 3) * 8, hex(0x1E3B33), 0.7);
+  for (int i = 0; i < 5; ++i)
+    pine_tree(cr, cx - 120 + i * 22, cy + 58 + (i % 2) * 4, 34 + (i % 3) * 8, hex(0x1E3B33), 0.7);
   cairo_restore(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   linear_source(cr, 0, cy - r, 0, cy + r, {{0, pal::gold_light}, {1, pal::gold_dark}});

@@ -571,31 +571,81 @@ void store_icon(cairo_t* cr, int item, double cx, double cy, double size) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, size / 100, size / 100);
   switch (item) {
-    case 1: sleigh_bell(cr); break;
-    case 2: mittens(cr, pal::berry); break;
-    case 3: golden_star(cr); break;
-    case 4: ace_cracker(cr); break;
-    case 5: frosty_window(cr); break;
-    case 6: snow_globe(cr); break;
-    case 7: gingerbread_man(cr, 0, 4, 86); break;
-    case 8: peppermint(cr); break;
-    case 9: snowplough(cr); break;
-    case 10: elf(cr, pal::pine); break;
-    case 11: lantern(cr); break;
-    case 12: sack(cr, 0.85, false); break;
-    case 13: candles(cr); break;
-    case 14: mug(cr, pal::cranberry, true); break;
-    case 15: sack(cr, 1.0, true); break;
-    case 16: north_wind(cr); break;
-    case 17: snowball(cr); break;
-    case 18: mittens(cr, pal::leaf); break;
-    case 19: horseshoe(cr); break;
-    case 20: abacus(cr); break;
-    case 21: wish_card(cr); break;
-    case 22: elf(cr, pal::cranberry); break;
-    case 23: icicles(cr); break;
-    case 24: stocking(cr); break;
-    default: teacup(cr); break;
+    case 1:
+      sleigh_bell(cr);
+      break;
+    case 2:
+      mittens(cr, pal::berry);
+      break;
+    case 3:
+      golden_star(cr);
+      break;
+    case 4:
+      ace_cracker(cr);
+      break;
+    case 5:
+      frosty_window(cr);
+      break;
+    case 6:
+      snow_globe(cr);
+      break;
+    case 7:
+      gingerbread_man(cr, 0, 4, 86);
+      break;
+    case 8:
+      peppermint(cr);
+      break;
+    case 9:
+      snowplough(cr);
+      break;
+    case 10:
+      elf(cr, pal::pine);
+      break;
+    case 11:
+      lantern(cr);
+      break;
+    case 12:
+      sack(cr, 0.85, false);
+      break;
+    case 13:
+      candles(cr);
+      break;
+    case 14:
+      mug(cr, pal::cranberry, true);
+      break;
+    case 15:
+      sack(cr, 1.0, true);
+      break;
+    case 16:
+      north_wind(cr);
+      break;
+    case 17:
+      snowball(cr);
+      break;
+    case 18:
+      mittens(cr, pal::leaf);
+      break;
+    case 19:
+      horseshoe(cr);
+      break;
+    case 20:
+      abacus(cr);
+      break;
+    case 21:
+      wish_card(cr);
+      break;
+    case 22:
+      elf(cr, pal::cranberry);
+      break;
+    case 23:
+      icicles(cr);
+      break;
+    case 24:
+      stocking(cr);
+      break;
+    default:
+      teacup(cr);
+      break;
   }
   cairo_restore(cr);
 }

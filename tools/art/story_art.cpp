@@ -8,11 +8,11 @@
 #include "card_backs.h"
 #include "card_face.h"
 #include "card_faces.h"
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "interiors.h"
 #include "job_list.h"
 #include "ornaments.h"
-#include "common/seeded_random.h"
 #include "scenery.h"
 #include "text_art.h"
 
@@ -23,7 +23,9 @@ const Sky kDarkNight{hex(0x03050F), hex(0x0C1430), hex(0x26335A)};
 const Sky kDusk{hex(0x1B1F4A), hex(0x5A4C86), hex(0xE0A07A)};
 constexpr double kMid = kSceneW / 2.0;
 
-Rgb snow_under(const Sky& sky, double depth) { return mix(mix(sky.middle, sky.horizon, 0.5), pal::frost, 0.35 + 0.4 * depth); }
+Rgb snow_under(const Sky& sky, double depth) {
+  return mix(mix(sky.middle, sky.horizon, 0.5), pal::frost, 0.35 + 0.4 * depth);
+}
 
 // The great peak in the middle of the range, its snow cap catching the light.
 void great_peak(cairo_t* cr, double cx, double top, double base, double half_w, Rgb rock, Rgb cap) {
@@ -136,9 +138,7 @@ void summit_view(Canvas& scene, SeededRandom& rng, const Sky& sky, bool lit) {
   snow_hill(cr, rolling_ridge(rng, 720, 10, 0.2), snow_under(sky, 0.8), snow_under(sky, 0.55));
 }
 
-void intro_star(Canvas& scene, SeededRandom& rng) {
-  summit_view(scene, rng, kStarNight, true);
-}
+void intro_star(Canvas& scene, SeededRandom& rng) { summit_view(scene, rng, kStarNight, true); }
 
 void intro_dark(Canvas& scene, SeededRandom& rng) {
   summit_view(scene, rng, kDarkNight, false);
@@ -255,7 +255,8 @@ void intro_kitchen(Canvas& scene, SeededRandom& rng) {
   Canvas back(kCardW, kCardH);
   draw_card_back(back, 1);
   place_card(cr, back, 680, 450, 80, 0.8);
-  for (int i = 0; i < 10; ++i) sparkle(cr, 680 + rng.Range(-60, 60), 450 + rng.Range(-50, 30), rng.Range(2, 6), pal::gold_light);
+  for (int i = 0; i < 10; ++i)
+    sparkle(cr, 680 + rng.Range(-60, 60), 450 + rng.Range(-50, 30), rng.Range(2, 6), pal::gold_light);
   night_window(cr, rng, 820, 110, 170, 230, hex(0xF2ECE0));
   light_garland(cr, rng, 0, kSceneW, 10, 40);
   glow(cr, 1090, 540, 420, pal::flame, 0.3);
@@ -295,9 +296,7 @@ void road_view(Canvas& scene, SeededRandom& rng, const Sky& sky, bool lit) {
   snow_hill(cr, rolling_ridge(rng, 730, 8, 0.2), snow_under(sky, 0.85), snow_under(sky, 0.6));
 }
 
-void intro_road(Canvas& scene, SeededRandom& rng) {
-  road_view(scene, rng, kDusk, false);
-}
+void intro_road(Canvas& scene, SeededRandom& rng) { road_view(scene, rng, kDusk, false); }
 
 // The top of the summit: the dark star close above, the lantern of sparks on the snow.
 void outro_arrival(Canvas& scene, SeededRandom& rng) {
@@ -443,18 +442,12 @@ struct StoryPicture {
   void (*draw)(Canvas&, SeededRandom&);
 };
 const StoryPicture kStoryPictures[] = {
-    {"intro1", "story-summit", intro_star},
-    {"intro2", "story-summit", intro_dark},
-    {"intro3", "story-window", intro_window},
-    {"intro4", "story-deck", intro_deck},
-    {"intro5", "story-kitchen", intro_kitchen},
-    {"intro6", "story-road", intro_road},
-    {"outro1", "story-arrival", outro_arrival},
-    {"outro2", "story-relit", outro_star},
-    {"outro3", "story-valley", outro_valley},
-    {"outro4", "story-feast", outro_feast},
-    {"outro5", "story-square", outro_square},
-    {"outro6", "story-fireside", outro_fireside},
+    {"intro1", "story-summit", intro_star},     {"intro2", "story-summit", intro_dark},
+    {"intro3", "story-window", intro_window},   {"intro4", "story-deck", intro_deck},
+    {"intro5", "story-kitchen", intro_kitchen}, {"intro6", "story-road", intro_road},
+    {"outro1", "story-arrival", outro_arrival}, {"outro2", "story-relit", outro_star},
+    {"outro3", "story-valley", outro_valley},   {"outro4", "story-feast", outro_feast},
+    {"outro5", "story-square", outro_square},   {"outro6", "story-fireside", outro_fireside},
 };
 
 void story_picture(Output& out, const StoryPicture& picture) {

@@ -6,10 +6,14 @@ bool is_red(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; 
 
 std::string suit_name(Suit suit) {
   switch (suit) {
-    case Suit::Clubs: return "clubs";
-    case Suit::Diamonds: return "diamonds";
-    case Suit::Hearts: return "hearts";
-    case Suit::Spades: return "spades";
+    case Suit::Clubs:
+      return "clubs";
+    case Suit::Diamonds:
+      return "diamonds";
+    case Suit::Hearts:
+      return "hearts";
+    case Suit::Spades:
+      return "spades";
   }
   return "";
 }

@@ -4,8 +4,8 @@
 
 #include "draw.h"
 
-double text_path_fit(cairo_t* cr, Font font, const std::string& text, double cx, double cy, double max_w,
-                     double max_h, double squeeze) {
+double text_path_fit(cairo_t* cr, Font font, const std::string& text, double cx, double cy, double max_w, double max_h,
+                     double squeeze) {
   cairo_save(cr);
   cairo_set_font_face(cr, font_face(font));
   cairo_set_font_size(cr, 100);
@@ -69,7 +69,8 @@ void title_text(Canvas& canvas, const std::string& text, Font font, double cx, d
     cairo_set_line_width(cr, std::max(1.0, ow * 0.6));
     cairo_stroke_preserve(cr);
   }
-  linear_source(cr, 0, cy - h / 2, 0, cy + h / 2, {{0, style.top}, {0.55, mix(style.top, style.bottom, 0.6)}, {1, style.bottom}});
+  linear_source(cr, 0, cy - h / 2, 0, cy + h / 2,
+                {{0, style.top}, {0.55, mix(style.top, style.bottom, 0.6)}, {1, style.bottom}});
   cairo_fill_preserve(cr);
   if (style.gloss) {
     cairo_clip(cr);

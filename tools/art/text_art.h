@@ -7,8 +7,8 @@
 
 // Adds the text's outline to the current path, its ink box centred on (cx, cy) and scaled to fit
 // max_w × max_h; `squeeze` narrows the letters (for "10" in a card corner). Returns the font size.
-double text_path_fit(cairo_t* cr, Font font, const std::string& text, double cx, double cy, double max_w,
-                     double max_h, double squeeze = 1.0);
+double text_path_fit(cairo_t* cr, Font font, const std::string& text, double cx, double cy, double max_w, double max_h,
+                     double squeeze = 1.0);
 
 // Adds one line of text at a fixed size (shrunk only when wider than max_w), centred on (cx, cy)
 // by its capital height, so captions with and without descenders sit alike.

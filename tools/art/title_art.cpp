@@ -4,12 +4,12 @@
 #include <string>
 
 #include "card_faces.h"
+#include "common/seeded_random.h"
 #include "draw.h"
 #include "interiors.h"
 #include "job_list.h"
 #include "ornaments.h"
 #include "panel.h"
-#include "common/seeded_random.h"
 #include "scenery.h"
 #include "text_art.h"
 

@@ -155,11 +155,20 @@ void tool_icon(cairo_t* cr, Tool tool, double cx, double cy, double size) {
   cairo_scale(cr, size, size);
   cairo_rotate(cr, deg(tool == Tool::Scissors ? -30 : 35));
   switch (tool) {
-    case Tool::Shovel: shovel(cr); break;
-    case Tool::Key: key(cr); break;
-    case Tool::Spatula: spatula(cr); break;
-    case Tool::Scissors: scissors(cr); break;
-    case Tool::Candle: break;
+    case Tool::Shovel:
+      shovel(cr);
+      break;
+    case Tool::Key:
+      key(cr);
+      break;
+    case Tool::Spatula:
+      spatula(cr);
+      break;
+    case Tool::Scissors:
+      scissors(cr);
+      break;
+    case Tool::Candle:
+      break;
   }
   cairo_restore(cr);
 }

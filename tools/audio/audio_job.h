@@ -8,10 +8,10 @@
 #include "effects.h"
 
 struct AudioJob {
-    std::string path;  // inside the data folder
-    std::string title;
-    float quality;
-    std::function<std::vector<Clip>()> render;
+  std::string path;  // inside the data folder
+  std::string title;
+  float quality;
+  std::function<std::vector<Clip>()> render;
 };
 
 std::vector<AudioJob> effectJobs(const std::vector<Effect>& effects);

@@ -5,25 +5,25 @@
 #include "arranger.h"
 
 struct Carol {
-    std::string_view name;
-    int beatsPerBar;
-    std::string_view tune;
-    std::string_view chords;
+  std::string_view name;
+  int beatsPerBar;
+  std::string_view tune;
+  std::string_view chords;
 };
 
 // A carol parsed: its tune, its chords and its length in whole bars (a pickup not counted).
 struct Tune {
-    Notes melody;
-    Chords chords;
-    int beatsPerBar;
-    double lengthBeats;
+  Notes melody;
+  Chords chords;
+  int beatsPerBar;
+  double lengthBeats;
 };
 
 // Throws when tune and chords disagree in length.
 Tune parseCarol(const Carol& carol);
 
 namespace carols {
-extern const Carol kJingleBellsVerse;   // J. Pierpont, 1857
+extern const Carol kJingleBellsVerse;  // J. Pierpont, 1857
 extern const Carol kJingleBellsChorus;
 extern const Carol kDeckTheHalls;       // Welsh, "Nos Galan"
 extern const Carol kGoodKingWenceslas;  // "Tempus adest floridum", Piae Cantiones, 1582

@@ -3,9 +3,9 @@
 #include "stereo_clip.h"
 
 struct EchoSettings {
-    double delaySeconds;
-    float feedback;    // gain of each repeat
-    double toneHz;     // lowpass corner inside the loop
+  double delaySeconds;
+  float feedback;  // gain of each repeat
+  double toneHz;   // lowpass corner inside the loop
 };
 
 // Wet signal only, as long as the input plus the tail.

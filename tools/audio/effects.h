@@ -7,8 +7,8 @@
 #include "clip.h"
 
 struct Effect {
-    std::string file;  // under the sound folder, without extension: "table/card"
-    std::function<Clip()> render;
+  std::string file;  // under the sound folder, without extension: "table/card"
+  std::function<Clip()> render;
 };
 
 std::vector<Effect> allEffects();

@@ -2,20 +2,20 @@
 // Attack, decay, sustain, release with smooth corners so no note starts or stops with a click.
 
 class Adsr {
-public:
-    Adsr(double attack, double decay, float sustain, double release)
-        : attack_(attack), decay_(decay), sustain_(sustain), release_(release) {}
+ public:
+  Adsr(double attack, double decay, float sustain, double release)
+      : attack_(attack), decay_(decay), sustain_(sustain), release_(release) {}
 
-    // Level at time t after the note starts, for a key held for `gate` seconds.
-    float at(double t, double gate) const;
-    double length(double gate) const { return gate + release_; }
+  // Level at time t after the note starts, for a key held for `gate` seconds.
+  float at(double t, double gate) const;
+  double length(double gate) const { return gate + release_; }
 
-private:
-    float held(double t) const;
+ private:
+  float held(double t) const;
 
-    double attack_, decay_;
-    float sustain_;
-    double release_;
+  double attack_, decay_;
+  float sustain_;
+  double release_;
 };
 
 // exp(-6.9 t / t60): the level of a freely ringing mode, down 60 dB after t60.

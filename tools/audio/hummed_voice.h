@@ -7,7 +7,7 @@
 #include "common/seeded_random.h"
 
 struct Vowel {
-    float f1, f2, f3;  // formant centres in Hz
+  float f1, f2, f3;  // formant centres in Hz
 };
 
 namespace vowels {
@@ -18,10 +18,10 @@ inline constexpr Vowel kUh{520, 1400, 2500};
 }  // namespace vowels
 
 struct Syllable {
-    double seconds;
-    double fromHz, toHz;  // pitch glide over the syllable
-    Vowel from, to;       // vowel glide over the syllable
-    float breath;         // 0..1 of breathy onset, an "h"
+  double seconds;
+  double fromHz, toHz;  // pitch glide over the syllable
+  Vowel from, to;       // vowel glide over the syllable
+  float breath;         // 0..1 of breathy onset, an "h"
 };
 
 void hum(Clip& out, double at, const std::vector<Syllable>& syllables, float formantScale, SeededRandom& prng);

@@ -4,16 +4,17 @@
 #include "common/seeded_random.h"
 
 enum class Instrument {
-    MusicBox,
-    Celesta,
-    Glockenspiel,
-    Handbell,
-    Pizzicato,
-    Harp,
-    Pad,
-    Whistle,
-    SleighBells,  // pitch ignored
-    WoodTick,
+  MusicBox,
+  Celesta,
+  Glockenspiel,
+  Handbell,
+  Pizzicato,
+  Harp,
+  Pad,
+  Whistle,
+  SleighBells,  // pitch ignored
+  WoodTick,
 };
 
-void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity, SeededRandom& prng);
+void playNote(Instrument instrument, Clip& out, double at, double seconds, double hz, float velocity,
+              SeededRandom& prng);

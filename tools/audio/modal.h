@@ -5,14 +5,14 @@
 #include "clip.h"
 
 struct Partial {
-    float ratio;  // to the struck frequency
-    float gain;
-    float t60;    // seconds to fall by 60 dB
+  float ratio;  // to the struck frequency
+  float gain;
+  float t60;  // seconds to fall by 60 dB
 };
 
 struct StruckBody {
-    std::vector<Partial> partials;
-    double attack;  // seconds; a few milliseconds keeps the strike soft
+  std::vector<Partial> partials;
+  double attack;  // seconds; a few milliseconds keeps the strike soft
 };
 
 // A harder strike brings out the upper modes. decayScale stretches every mode's ring.

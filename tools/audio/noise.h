@@ -3,11 +3,11 @@
 #include "common/seeded_random.h"
 
 class Noise {
-public:
-    explicit Noise(uint64_t seed) : prng_(seed) {}
+ public:
+  explicit Noise(uint64_t seed) : prng_(seed) {}
 
-    float white() { return prng_.Bipolar(); }
+  float white() { return prng_.Bipolar(); }
 
-private:
-    SeededRandom prng_;
+ private:
+  SeededRandom prng_;
 };

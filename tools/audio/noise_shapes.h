@@ -1,14 +1,14 @@
 #pragma once
 // Noise shaped into paper, felt, snow, ice and little bells.
 #include "clip.h"
-#include "noise.h"
 #include "common/seeded_random.h"
+#include "noise.h"
 
 struct SwishShape {
-    double seconds;
-    double fromHz, toHz;  // the band glides between these
-    double q;
-    double peakAt;        // 0..1 of the length: early for a flick, late for a swell
+  double seconds;
+  double fromHz, toHz;  // the band glides between these
+  double q;
+  double peakAt;  // 0..1 of the length: early for a flick, late for a swell
 };
 
 // Air moved by a card or a sheet of paper.

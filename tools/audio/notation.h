@@ -13,18 +13,18 @@
 #include <vector>
 
 struct NoteEvent {
-    double beat;    // from the first full bar's downbeat
-    double beats;   // length
-    int midi;
-    float velocity;
+  double beat;   // from the first full bar's downbeat
+  double beats;  // length
+  int midi;
+  float velocity;
 };
 
 struct Chord {
-    double beat;
-    double beats;
-    int root;               // pitch class 0..11, C = 0
-    int bass;               // pitch class of the lowest note
-    std::vector<int> tones; // semitones above the root
+  double beat;
+  double beats;
+  int root;                // pitch class 0..11, C = 0
+  int bass;                // pitch class of the lowest note
+  std::vector<int> tones;  // semitones above the root
 };
 
 // Throws std::invalid_argument naming the bar and token at fault.

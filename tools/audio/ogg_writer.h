@@ -7,8 +7,8 @@
 #include "clip.h"
 
 struct OggSettings {
-    float quality;      // vorbis VBR quality, 0..1
-    std::string title;  // written as the TITLE comment
+  float quality;      // vorbis VBR quality, 0..1
+  std::string title;  // written as the TITLE comment
 };
 
 // One clip per channel, all of one length. Writes beside the target and renames, so a failed

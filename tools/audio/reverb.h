@@ -4,8 +4,8 @@
 #include "stereo_clip.h"
 
 struct RoomSettings {
-    float size;     // 0..1, longer tail with size
-    float damping;  // 0..1, darker tail with damping
+  float size;     // 0..1, longer tail with size
+  float damping;  // 0..1, darker tail with damping
 };
 
 // Wet signal only, as long as the input plus the tail.

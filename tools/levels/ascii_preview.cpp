@@ -10,8 +10,7 @@ std::string AsciiPreview::Render(const Layout& layout, const CoverGraph& graph) 
   std::vector<std::string> grid(kRows, std::string(kColumns, '.'));
   std::vector<int> order(graph.Size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return layout.slots[a].z < layout.slots[b].z; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return layout.slots[a].z < layout.slots[b].z; });
   for (int i : order) {
     const Slot& s = layout.slots[i];
     int c = static_cast<int>((s.x - table_area::kLeft) / table_area::Width() * kColumns);

@@ -17,8 +17,8 @@ struct Interval {
   float lo, hi;
 };
 
-Interval Project(const std::array<float, CardOutline::kCorners>& xs,
-                 const std::array<float, CardOutline::kCorners>& ys, int count, float ax, float ay) {
+Interval Project(const std::array<float, CardOutline::kCorners>& xs, const std::array<float, CardOutline::kCorners>& ys,
+                 int count, float ax, float ay) {
   Interval r{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
   for (int i = 0; i < count; ++i) {
     float d = xs[i] * ax + ys[i] * ay;

@@ -26,7 +26,7 @@ class CardOutline {
   // The extent of the whole card picture (not the cut outline), for keeping cards on the table.
   static Bounds PictureBounds(float x, float y, float angleDegrees);
 
- struct Corner {
+  struct Corner {
     float x, y;
   };
 

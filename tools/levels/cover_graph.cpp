@@ -9,9 +9,9 @@
 
 namespace {
 
-const float kFarApart =
-    2.0f * std::sqrt(table_area::kCardHalfW * table_area::kCardHalfW + table_area::kCardHalfH * table_area::kCardHalfH) +
-    2.0f * CoverGraph::kMargin;
+const float kFarApart = 2.0f * std::sqrt(table_area::kCardHalfW * table_area::kCardHalfW +
+                                         table_area::kCardHalfH * table_area::kCardHalfH) +
+                        2.0f * CoverGraph::kMargin;
 
 }  // namespace
 
@@ -21,8 +21,7 @@ CoverGraph::CoverGraph(const Layout& layout) {
   outlines.reserve(n);
   for (int i = 0; i < n; ++i) {
     const Slot& s = layout.slots[i];
-    outlines.emplace_back(static_cast<float>(s.x), static_cast<float>(s.y),
-                          static_cast<float>(s.angle));
+    outlines.emplace_back(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.angle));
   }
   coverers_.assign(n, Set());
   for (int i = 0; i < n; ++i) {
@@ -35,16 +34,17 @@ CoverGraph::CoverGraph(const Layout& layout) {
       if (dx * dx + dy * dy > kFarApart * kFarApart) continue;
       if (std::fabs(outlines[i].Separation(outlines[j])) < kMargin) marginal_.emplace_back(i, j);
       if (!outlines[i].Collides(outlines[j])) continue;
-      if (a.z < b.z) coverers_[i].set(j);
-      else coverers_[j].set(i);
+      if (a.z < b.z)
+        coverers_[i].set(j);
+      else
+        coverers_[j].set(i);
     }
   }
   // Covers always point to a higher z, so visiting slots from the top layer down sees every
   // coverer's closure before it is needed.
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(),
-            [&](int a, int b) { return layout.slots[a].z > layout.slots[b].z; });
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return layout.slots[a].z > layout.slots[b].z; });
   above_.assign(n, Set());
   depth_.assign(n, 0);
   for (int i : order) {

@@ -5,13 +5,11 @@
 int Layout::DeckSlots() const { return Cards() - Unblockers(); }
 
 int Layout::Unblockers() const {
-  return static_cast<int>(
-      std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.IsUnblocker(); }));
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.IsUnblocker(); }));
 }
 
 int Layout::Hats() const {
-  return static_cast<int>(
-      std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.chef > 0; }));
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.chef > 0; }));
 }
 
 int Layout::BlockerFlags() const {
@@ -21,8 +19,7 @@ int Layout::BlockerFlags() const {
 }
 
 int Layout::ShowFaces() const {
-  return static_cast<int>(
-      std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.showFace != 0; }));
+  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.showFace != 0; }));
 }
 
 void Layout::Translate(int dx, int dy) {

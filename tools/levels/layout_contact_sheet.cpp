@@ -42,9 +42,12 @@ void DrawCard(cairo_t* cr, const Slot& s, bool faceUp, int card) {
   cairo_translate(cr, s.x, s.y);
   cairo_rotate(cr, s.angle * kPi / 180.0);
   CardShape(cr);
-  if (s.IsUnblocker()) cairo_set_source_rgb(cr, 0.78, 0.93, 0.80);
-  else if (faceUp) cairo_set_source_rgb(cr, 0.99, 0.97, 0.91);
-  else cairo_set_source_rgb(cr, 0.62, 0.13, 0.16);
+  if (s.IsUnblocker())
+    cairo_set_source_rgb(cr, 0.78, 0.93, 0.80);
+  else if (faceUp)
+    cairo_set_source_rgb(cr, 0.99, 0.97, 0.91);
+  else
+    cairo_set_source_rgb(cr, 0.62, 0.13, 0.16);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.25, 0.2, 0.18);
   cairo_set_line_width(cr, 2);

@@ -44,8 +44,8 @@ int LayoutDecorator::FindUnblocker(int blocked, int kind, int minDepth) const {
     if (!safe) continue;
     // Prefer the shallowest place that meets the depth, away from the blocked card so that
     // the two read as separate things on the table.
-    float score = -100.0f * (graph_.Depth(u) - minDepth) + Distance(u, blocked) / 10.0f +
-                  static_cast<float>(rng_.Unit());
+    float score =
+        -100.0f * (graph_.Depth(u) - minDepth) + Distance(u, blocked) / 10.0f + static_cast<float>(rng_.Unit());
     if (score > bestScore) bestScore = score, best = u;
   }
   return best;
@@ -84,8 +84,7 @@ bool LayoutDecorator::PlaceHats(const RoundPlan& plan) {
     std::vector<int> candidates;
     for (int i = 0; i < graph_.Size(); ++i) {
       int d = graph_.Depth(i);
-      if (Plain(i) && d >= plan.hatDepthMin - widen && d <= plan.hatDepthMax + widen)
-        candidates.push_back(i);
+      if (Plain(i) && d >= plan.hatDepthMin - widen && d <= plan.hatDepthMax + widen) candidates.push_back(i);
     }
     if (static_cast<int>(candidates.size()) < plan.hats) continue;
     hats_ = Spread(candidates, plan.hats, {});
@@ -113,8 +112,7 @@ void LayoutDecorator::PlaceShowFaces(const RoundPlan& plan) {
   for (int i : Spread(candidates, count, hats_)) layout_.slots[i].showFace = 1;
 }
 
-std::vector<int> LayoutDecorator::Spread(std::vector<int> candidates, int count,
-                                         const std::vector<int>& avoid) {
+std::vector<int> LayoutDecorator::Spread(std::vector<int> candidates, int count, const std::vector<int>& avoid) {
   rng_.Shuffle(candidates);
   std::vector<int> picked;
   while (static_cast<int>(picked.size()) < count && !candidates.empty()) {

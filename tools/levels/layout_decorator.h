@@ -3,9 +3,9 @@
 // a bare layout.
 #include <vector>
 
+#include "common/seeded_random.h"
 #include "cover_graph.h"
 #include "layout.h"
-#include "common/seeded_random.h"
 #include "round_plan.h"
 
 class LayoutDecorator {

@@ -25,8 +25,8 @@ LayoutMetrics LayoutMetrics::Measure(const Layout& layout, const CoverGraph& gra
   float lowest = -1e9f;
   for (int i = 0; i < graph.Size(); ++i) {
     const Slot& s = layout.slots[i];
-    Bounds b = CardOutline::PictureBounds(static_cast<float>(s.x), static_cast<float>(s.y),
-                                          static_cast<float>(s.angle));
+    Bounds b =
+        CardOutline::PictureBounds(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.angle));
     if (b.left < table_area::kLeft || b.right > table_area::kRight || b.top < table_area::kTop ||
         b.bottom > table_area::kBottom)
       m.inBounds = false;
@@ -38,8 +38,8 @@ LayoutMetrics LayoutMetrics::Measure(const Layout& layout, const CoverGraph& gra
   m.bottomFree = m.cards > 0;
   for (int i = 0; i < graph.Size(); ++i) {
     const Slot& s = layout.slots[i];
-    Bounds b = CardOutline::PictureBounds(static_cast<float>(s.x), static_cast<float>(s.y),
-                                          static_cast<float>(s.angle));
+    Bounds b =
+        CardOutline::PictureBounds(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.angle));
     if (b.bottom >= lowest - kBottomRowBand && graph.Covered(i)) m.bottomFree = false;
   }
   return m;

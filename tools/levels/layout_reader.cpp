@@ -22,8 +22,8 @@ bool WholeNumber(const std::string& text, int& value) {
 
 // Every attribute a slot may carry, and where it goes.
 std::map<std::string, int*> SlotFields(Slot& s) {
-  std::map<std::string, int*> f = {{"x", &s.x},         {"y", &s.y},       {"z", &s.z},
-                                   {"angle", &s.angle}, {"showFace", &s.showFace}, {"chef", &s.chef}};
+  std::map<std::string, int*> f = {
+      {"x", &s.x}, {"y", &s.y}, {"z", &s.z}, {"angle", &s.angle}, {"showFace", &s.showFace}, {"chef", &s.chef}};
   for (int k = 1; k <= Slot::kKinds; ++k) {
     f["blocker" + std::to_string(k)] = &s.blocker[k - 1];
     f["unblocker" + std::to_string(k)] = &s.unblocker[k - 1];

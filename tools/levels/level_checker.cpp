@@ -58,7 +58,8 @@ void LevelChecker::CheckTable(const std::string& name, const Layout& layout, con
                       " nearly touch, so rounding decides their cover");
   for (int i = 0; i < graph.Size(); ++i) {
     const Slot& s = layout.slots[i];
-    if (s.showFace && !graph.Covered(i)) Problem(name, "slot " + std::to_string(i + 1) + " shows a face that is free anyway");
+    if (s.showFace && !graph.Covered(i))
+      Problem(name, "slot " + std::to_string(i + 1) + " shows a face that is free anyway");
     if (s.chef < 0 || s.chef > 1 || s.showFace < 0 || s.showFace > 1)
       Problem(name, "slot " + std::to_string(i + 1) + " has a flag other than 0 or 1");
   }
@@ -72,8 +73,8 @@ void LevelChecker::CheckRound(int level, int round, const Layout& layout, const 
   const std::string name = RoundName(level, round);
   const RoundPlan plan = DifficultyPlan::For(level, round);
   if (m.cards < plan.minCards || m.cards > plan.maxCards)
-    Problem(name, std::to_string(m.cards) + " cards, the plan asks " + std::to_string(plan.minCards) +
-                      ".." + std::to_string(plan.maxCards));
+    Problem(name, std::to_string(m.cards) + " cards, the plan asks " + std::to_string(plan.minCards) + ".." +
+                      std::to_string(plan.maxCards));
   if (m.hats != plan.hats) Problem(name, std::to_string(m.hats) + " hats, the plan asks " + std::to_string(plan.hats));
   if (m.free < plan.minFree) Problem(name, "only " + std::to_string(m.free) + " cards free at the deal");
   if (m.showFaces > plan.showFaceMax) Problem(name, "too many face-up helps");
@@ -82,8 +83,8 @@ void LevelChecker::CheckRound(int level, int round, const Layout& layout, const 
   std::map<int, int> dealt = KindCounts(layout);
   for (int k = 1; k <= Slot::kKinds; ++k) {
     if (dealt[k] != planned[k])
-      Problem(name, "blocker kind " + std::to_string(k) + ": " + std::to_string(dealt[k]) +
-                        " dealt, the plan asks " + std::to_string(planned[k]));
+      Problem(name, "blocker kind " + std::to_string(k) + ": " + std::to_string(dealt[k]) + " dealt, the plan asks " +
+                        std::to_string(planned[k]));
     if (dealt[k] > 0 && level < DifficultyPlan::FirstLevelOfKind(k))
       Problem(name, "blocker kind " + std::to_string(k) + " before its first level");
   }
@@ -121,11 +122,13 @@ int LevelChecker::Run() {
       CheckRound(level, round, layout, m);
       Figures f{layout.shape, m, {}};
       if (summary_) {
-        f.greedy = GreedySolver(layout, graph, DifficultyPlan::StarsNeeded(level)).Run(kGreedyDeals, level * 100 + round);
-        std::printf(" %-6s %-9s cards %2d  deck %2d  face-down %3.0f%%  depth %d  hats %d  blockers %d  greedy casual %3.0f%% hard %3.0f%% clear %3.0f%%\n",
-                    name.c_str(), f.shape.c_str(), m.cards, m.deckSlots, 100 * m.FaceDownShare(), m.maxDepth,
-                    m.hats, m.blockerFlags, 100 * f.greedy.casualWins, 100 * f.greedy.hardWins,
-                    100 * f.greedy.clears);
+        f.greedy =
+            GreedySolver(layout, graph, DifficultyPlan::StarsNeeded(level)).Run(kGreedyDeals, level * 100 + round);
+        std::printf(
+            " %-6s %-9s cards %2d  deck %2d  face-down %3.0f%%  depth %d  hats %d  blockers %d  greedy casual %3.0f%% "
+            "hard %3.0f%% clear %3.0f%%\n",
+            name.c_str(), f.shape.c_str(), m.cards, m.deckSlots, 100 * m.FaceDownShare(), m.maxDepth, m.hats,
+            m.blockerFlags, 100 * f.greedy.casualWins, 100 * f.greedy.hardWins, 100 * f.greedy.clears);
         std::printf("%s", AsciiPreview::Render(layout, graph).c_str());
       }
       levels[level - 1].push_back(f);
@@ -136,8 +139,7 @@ int LevelChecker::Run() {
   CheckStarRates(threeStarRounds);
   // Three peaks: rows of 3, 6, 9 and 10 (28 cards). Five peaks: 5 tips, 10, a base of 11 and
   // a front ridge of 10 (36 cards, within the 40 the fallback table may hold).
-  const std::pair<const char*, std::vector<int>> classics[] = {{"3peaks", {3, 6, 9, 10}},
-                                                               {"5peaks", {5, 10, 11, 10}}};
+  const std::pair<const char*, std::vector<int>> classics[] = {{"3peaks", {3, 6, 9, 10}}, {"5peaks", {5, 10, 11, 10}}};
   for (const auto& [name, rows] : classics) {
     Layout layout;
     if (!Load(name, layout)) continue;
@@ -147,8 +149,8 @@ int LevelChecker::Run() {
     CheckClassic(name, layout, m, rows);
     sheet.Add(name, layout, 1);
     if (summary_) {
-      std::printf("%s: cards %d, face-down %.0f%%, depth %d\n%s", name, m.cards, 100 * m.FaceDownShare(),
-                  m.maxDepth, AsciiPreview::Render(layout, graph).c_str());
+      std::printf("%s: cards %d, face-down %.0f%%, depth %d\n%s", name, m.cards, 100 * m.FaceDownShare(), m.maxDepth,
+                  AsciiPreview::Render(layout, graph).c_str());
     }
   }
   if (summary_) PrintCurve(levels);
@@ -177,8 +179,8 @@ void LevelChecker::CheckStarRates(const std::vector<std::pair<std::string, Layou
   for (const auto& [level, list] : byLevel) {
     float sum = 0;
     for (float r : list) sum += r;
-    std::printf("levels: level %d, greedy three stars in Hard: %4.1f%% of %d deals a round (%.1f%% .. %.1f%%)\n",
-                level, 100 * sum / list.size(), GreedySolver::kStarCheckDeals,
+    std::printf("levels: level %d, greedy three stars in Hard: %4.1f%% of %d deals a round (%.1f%% .. %.1f%%)\n", level,
+                100 * sum / list.size(), GreedySolver::kStarCheckDeals,
                 100 * *std::min_element(list.begin(), list.end()), 100 * *std::max_element(list.begin(), list.end()));
   }
 }

@@ -29,8 +29,7 @@ class LevelChecker {
   };
 
   bool Load(const std::string& name, Layout& layout);
-  void CheckTable(const std::string& name, const Layout& layout, const CoverGraph& graph,
-                  const LayoutMetrics& m);
+  void CheckTable(const std::string& name, const Layout& layout, const CoverGraph& graph, const LayoutMetrics& m);
   void CheckRound(int level, int round, const Layout& layout, const LayoutMetrics& m);
   // The free-play tables: plain cards only, with exactly rows[z - 1] cards of depth z.
   void CheckClassic(const std::string& name, const Layout& layout, const LayoutMetrics& m,

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
+#include "common/seeded_random.h"
 #include "cover_graph.h"
 #include "difficulty_plan.h"
 #include "greedy_solver.h"
 #include "layout_decorator.h"
 #include "layout_metrics.h"
 #include "reading_rules.h"
-#include "common/seeded_random.h"
 #include "shape_family.h"
 #include "table_placement.h"
 #include "table_solvability.h"
@@ -45,8 +45,8 @@ struct Prepared {
 
 // Checks that do not depend on decorations (near touches are resolved before this point).
 bool Playable(const LayoutMetrics& m, const RoundPlan& plan) {
-  return m.inBounds && m.bottomFree && m.free >= plan.minFree && m.cards >= plan.minCards &&
-         m.cards <= plan.maxCards && m.deckSlots <= DifficultyPlan::kMaxDeckSlots;
+  return m.inBounds && m.bottomFree && m.free >= plan.minFree && m.cards >= plan.minCards && m.cards <= plan.maxCards &&
+         m.deckSlots <= DifficultyPlan::kMaxDeckSlots;
 }
 
 bool Playable(const Layout& layout, const RoundPlan& plan) {
@@ -77,8 +77,7 @@ const std::vector<Prepared>& Variants(const ShapeRequest& request) {
   return out;
 }
 
-float Score(const Layout& layout, const LayoutMetrics& m, const RoundPlan& plan,
-            const std::vector<std::string>& used) {
+float Score(const Layout& layout, const LayoutMetrics& m, const RoundPlan& plan, const std::vector<std::string>& used) {
   // The face-up helps can lower the face-down share by up to showFaceMax cards.
   const float lowest = static_cast<float>(std::max(0, m.faceDown - plan.showFaceMax)) / m.cards;
   float share = m.FaceDownShare();
@@ -133,11 +132,11 @@ Layout LevelGenerator::Round(const RoundPlan& plan, const std::vector<std::strin
     LayoutDecorator decorator(layout, graph, rng);
     if (!decorator.Apply(plan)) continue;
     if (!TableSolvability::Problems(layout, graph).empty()) continue;
-    GreedyOutcome g = GreedySolver(layout, graph, plan.starsNeeded).Run(kGreedyDeals, kSeed + plan.level * 100 + plan.round);
+    GreedyOutcome g =
+        GreedySolver(layout, graph, plan.starsNeeded).Run(kGreedyDeals, kSeed + plan.level * 100 + plan.round);
     finalists.emplace_back(c.score + kGreedyWeight * std::abs(g.casualWins - plan.greedyTarget), std::move(layout));
   }
-  std::stable_sort(finalists.begin(), finalists.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(finalists.begin(), finalists.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [score, layout] : finalists) {
     // Hard's three stars must stay within a greedy player's reach on the checker's own deals.
     if (plan.starsNeeded == 3 && GreedySolver::StarCheck(layout, plan.level, plan.round) <= 0) continue;

@@ -15,14 +15,12 @@ struct Flag {
   int kind;
   bool unblocker;
 };
-constexpr Flag kFlags[] = {{"blocker3", 3, false}, {"unblocker3", 3, true}, {"blocker4", 4, false},
-                           {"unblocker4", 4, true}, {"blocker2", 2, false}, {"unblocker2", 2, true},
-                           {"blocker1", 1, false}, {"unblocker1", 1, true}, {"blocker5", 5, false},
+constexpr Flag kFlags[] = {{"blocker3", 3, false},  {"unblocker3", 3, true}, {"blocker4", 4, false},
+                           {"unblocker4", 4, true}, {"blocker2", 2, false},  {"unblocker2", 2, true},
+                           {"blocker1", 1, false},  {"unblocker1", 1, true}, {"blocker5", 5, false},
                            {"unblocker5", 5, true}};
 
-void Attribute(std::ostringstream& out, const char* name, int value) {
-  out << ' ' << name << "=\"" << value << '"';
-}
+void Attribute(std::ostringstream& out, const char* name, int value) { out << ' ' << name << "=\"" << value << '"'; }
 
 }  // namespace
 

@@ -35,8 +35,8 @@ int Generate(const std::string& folder) {
   };
   Layout three = shapes::ThreePeaks(), five = shapes::FivePeaks();
   // Rows are built left to right; the card to the right must go on top of its neighbour.
-  bool ok = ReadingRules::OrderForReading(three) && ReadingRules::OrderForReading(five) &&
-            write(three, "3peaks") && write(five, "5peaks");
+  bool ok = ReadingRules::OrderForReading(three) && ReadingRules::OrderForReading(five) && write(three, "3peaks") &&
+            write(five, "5peaks");
   // Each level is laid out on its own; the late, larger levels go first.
   std::vector<std::vector<Layout>> levels(DifficultyPlan::kLevels);
   const std::vector<JobFailure> failures = WorkerPool::Run(levels.size(), [&](size_t i) {
@@ -59,12 +59,18 @@ int main(int argc, char** argv) {
   bool summary = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(argv[i], "--out") && hasValue) out = argv[++i];
-    else if (!std::strcmp(argv[i], "--check") && hasValue) check = argv[++i];
-    else if (!std::strcmp(argv[i], "--list") && hasValue) list = argv[++i];
-    else if (!std::strcmp(argv[i], "--sheet") && hasValue) sheet = argv[++i];
-    else if (!std::strcmp(argv[i], "--summary")) summary = true;
-    else return Usage();
+    if (!std::strcmp(argv[i], "--out") && hasValue)
+      out = argv[++i];
+    else if (!std::strcmp(argv[i], "--check") && hasValue)
+      check = argv[++i];
+    else if (!std::strcmp(argv[i], "--list") && hasValue)
+      list = argv[++i];
+    else if (!std::strcmp(argv[i], "--sheet") && hasValue)
+      sheet = argv[++i];
+    else if (!std::strcmp(argv[i], "--summary"))
+      summary = true;
+    else
+      return Usage();
   }
   if (out.empty() == check.empty()) return Usage();
   try {

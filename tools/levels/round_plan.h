@@ -19,8 +19,8 @@ struct RoundPlan {
   int hatDepthMax = 0;
 
   std::vector<int> blockerKinds;  // one entry per blocked card
-  int blockedDepthMax = 0;    // a blocked card lies under at most this many layers
-  int unblockerDepthMin = 0;  // an unblocker card is dug out from under at least this many
+  int blockedDepthMax = 0;        // a blocked card lies under at most this many layers
+  int unblockerDepthMin = 0;      // an unblocker card is dug out from under at least this many
   // Unblocker cards fill no part of the star bar; from the three-star levels on they stay at
   // 5 % of the table so that Hard's last star can still be reached without a clear table.
   float maxUnblockerShare = 1.0f;

@@ -6,7 +6,5 @@ struct ShapeRequest {
   // Variants further than this from the target are not offered.
   int tolerance = 5;
 
-  bool Accepts(int cards) const {
-    return cards >= targetCards - tolerance && cards <= targetCards + tolerance;
-  }
+  bool Accepts(int cards) const { return cards >= targetCards - tolerance && cards <= targetCards + tolerance; }
 };

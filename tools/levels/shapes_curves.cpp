@@ -29,9 +29,7 @@ CurvePath Ellipse(double a, double b, double fromDeg, double toDeg) {
       fromDeg * kPi / 180.0, toDeg * kPi / 180.0);
 }
 
-int CardsAlong(double length, double pitch) {
-  return static_cast<int>(std::lround(length / pitch));
-}
+int CardsAlong(double length, double pitch) { return static_cast<int>(std::lround(length / pitch)); }
 
 }  // namespace
 

@@ -13,8 +13,8 @@ LatticeShape CentredRows(std::initializer_list<int> counts) {
   return shape;
 }
 
-void Offer(std::vector<Layout>& out, const ShapeRequest& request, const LatticeShape& shape,
-           const char* name, LatticeShape::Depth depth) {
+void Offer(std::vector<Layout>& out, const ShapeRequest& request, const LatticeShape& shape, const char* name,
+           LatticeShape::Depth depth) {
   if (!request.Accepts(shape.Cards())) return;
   Layout layout = shape.Build(name, depth);
   if (!layout.slots.empty()) out.push_back(std::move(layout));
@@ -42,14 +42,10 @@ std::vector<Layout> Tree(const ShapeRequest& request) {
 std::vector<Layout> Bell(const ShapeRequest& request) {
   std::vector<Layout> out;
   const LatticeShape bells[] = {
-      CentredRows({2, 3, 3, 4, 5, 1}),
-      CentredRows({2, 3, 3, 4, 5, 6, 1}),
-      CentredRows({2, 3, 3, 4, 4, 5, 6, 1}),
-      CentredRows({3, 4, 4, 5, 6, 7, 2}),
-      CentredRows({3, 4, 4, 5, 5, 6, 7, 8, 2}),
-      CentredRows({3, 4, 4, 5, 6, 7, 8, 3}),
-      CentredRows({4, 5, 5, 6, 7, 8, 9, 2}),
-      CentredRows({3, 4, 4, 5, 6, 6, 7, 8, 9, 2}),
+      CentredRows({2, 3, 3, 4, 5, 1}),          CentredRows({2, 3, 3, 4, 5, 6, 1}),
+      CentredRows({2, 3, 3, 4, 4, 5, 6, 1}),    CentredRows({3, 4, 4, 5, 6, 7, 2}),
+      CentredRows({3, 4, 4, 5, 5, 6, 7, 8, 2}), CentredRows({3, 4, 4, 5, 6, 7, 8, 3}),
+      CentredRows({4, 5, 5, 6, 7, 8, 9, 2}),    CentredRows({3, 4, 4, 5, 6, 6, 7, 8, 9, 2}),
   };
   for (const LatticeShape& shape : bells) Offer(out, request, shape, "bell", LatticeShape::Depth::kRows);
   return out;
@@ -59,16 +55,12 @@ std::vector<Layout> Bell(const ShapeRequest& request) {
 std::vector<Layout> Snowman(const ShapeRequest& request) {
   std::vector<Layout> out;
   const LatticeShape snowmen[] = {
-      CentredRows({1, 2, 1, 2, 3, 2, 3, 4, 3}),
-      CentredRows({2, 3, 2, 3, 4, 3, 4, 5, 4}),
-      CentredRows({2, 3, 2, 3, 4, 3, 4, 5, 6, 5}),
-      CentredRows({2, 3, 2, 3, 4, 5, 4, 5, 6, 5}),
-      CentredRows({2, 3, 2, 4, 5, 4, 5, 6, 7, 6}),
-      CentredRows({1, 2, 1, 2, 3, 2, 3, 4, 3, 2}),
+      CentredRows({1, 2, 1, 2, 3, 2, 3, 4, 3}),    CentredRows({2, 3, 2, 3, 4, 3, 4, 5, 4}),
+      CentredRows({2, 3, 2, 3, 4, 3, 4, 5, 6, 5}), CentredRows({2, 3, 2, 3, 4, 5, 4, 5, 6, 5}),
+      CentredRows({2, 3, 2, 4, 5, 4, 5, 6, 7, 6}), CentredRows({1, 2, 1, 2, 3, 2, 3, 4, 3, 2}),
       CentredRows({3, 4, 3, 4, 5, 4, 5, 6, 7, 6}),
   };
-  for (const LatticeShape& shape : snowmen)
-    Offer(out, request, shape, "snowman", LatticeShape::Depth::kOnion);
+  for (const LatticeShape& shape : snowmen) Offer(out, request, shape, "snowman", LatticeShape::Depth::kOnion);
   return out;
 }
 

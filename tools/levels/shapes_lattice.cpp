@@ -6,8 +6,8 @@ namespace shapes {
 
 namespace {
 
-void Offer(std::vector<Layout>& out, const ShapeRequest& request, const LatticeShape& shape,
-           const char* name, LatticeShape::Depth depth) {
+void Offer(std::vector<Layout>& out, const ShapeRequest& request, const LatticeShape& shape, const char* name,
+           LatticeShape::Depth depth) {
   if (!request.Accepts(shape.Cards())) return;
   Layout layout = shape.Build(name, depth);
   if (!layout.slots.empty()) out.push_back(std::move(layout));

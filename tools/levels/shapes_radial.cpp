@@ -83,7 +83,8 @@ std::vector<Layout> Icicles(const ShapeRequest& request) {
             const double mid = (columns - 1) / 2.0;
             for (int c = 0; c < columns; ++c) {
               int length = longest;
-              if (profile == kPoint) length = 1 + static_cast<int>(std::lround((longest - 1) * (1.0 - std::fabs(c - mid) / mid)));
+              if (profile == kPoint)
+                length = 1 + static_cast<int>(std::lround((longest - 1) * (1.0 - std::fabs(c - mid) / mid)));
               if (profile == kSaw && c % 2) length = longest > 2 ? longest - 2 : 1;
               if (profile == kRamp) length = 1 + static_cast<int>(std::lround((longest - 1) * c / (columns - 1.0)));
               const int x = static_cast<int>(std::lround((c - mid) * pitch));

@@ -40,8 +40,8 @@ std::string TableSolvability::Problems(const Layout& layout, const CoverGraph& g
     for (int b : blocked)
       for (int u : keys)
         if (!SafePair(graph, b, u))
-          return "kind " + std::to_string(k) + ": " + SlotText(u) + " can be played while " +
-                 SlotText(b) + " is still buried";
+          return "kind " + std::to_string(k) + ": " + SlotText(u) + " can be played while " + SlotText(b) +
+                 " is still buried";
   }
   if (!ClearsCompletely(layout, graph)) return "the table cannot be cleared";
   return "";

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct SubtitleLine {
-    std::string text;
-    int timeMs;  // counted from the moment the previous line began to fade out
+  std::string text;
+  int timeMs;  // counted from the moment the previous line began to fade out
 };
 
 // The "line" elements of every "lines" element, in document order. Throws on a file that

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cast.h"
-#include "common/worker_pool.h"
 #include "clip.h"
+#include "common/worker_pool.h"
 #include "ogg_writer.h"
 #include "story_lines.h"
 #include "synthesiser.h"

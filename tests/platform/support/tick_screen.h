@@ -16,6 +16,6 @@ class TickScreen : public TScreen {
     ++tick;
     if (step) step(tick);
   }
-  int tick = 0;                     // ticks seen so far, the current one included
-  std::function<void(int)> step;   // called with the tick number, from 1
+  int tick = 0;                   // ticks seen so far, the current one included
+  std::function<void(int)> step;  // called with the tick number, from 1
 };
