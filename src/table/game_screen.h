@@ -156,6 +156,9 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   bool Owns(int item) const;
   void RemoveCoveredCards();
   void ThrowOffTable(const CardPtr& card);
+  // The table card tumbles off the bottom of the screen under `gravity`; it counts for the star
+  // bar and the score as a played card does, without touching the run.
+  void KnockCardOff(const CardPtr& card, float gravity);
   void TurnFaceDownCards();
 
   // The power-ups (game_screen_powerups.cpp): the slots' charge kept between deals, charging

@@ -17,9 +17,7 @@
 namespace {
 constexpr int kRemovalItem = 22, kRevealItem = 15;
 constexpr int kPicks = 2;
-constexpr float kFlySide = 200, kFlyBelow = 100;
 constexpr float kFlyGravity = 0.03f;
-constexpr float kLeavingSpeed = 0.009f;
 
 // Up to two different entries of `from`, picked at random.
 template <class T>
@@ -81,28 +79,9 @@ void TGameScreen::RemoveCoveredCards() {
 void TGameScreen::ThrowOffTable(const CardPtr& card) {
   CheckChefhat(card);
   TInventory::CreateParticlesAtCard(*card);
-  TCard& c = *card;
-  c.moving = 1;
-  c.moveTimer = 0;
-  c.ox = c.x;
-  c.oy = c.y;
-  c.ex = c.x + (RandomInt(0, 1) == 0 ? -kFlySide : kFlySide);
-  c.ey = static_cast<float>(ScreenHeight) + kFlyBelow;
-  c.oldr = c.Rotation;
-  c.newr = 360;
-  c.useGravity = 1;
-  c.ygravity = kFlyGravity;
-  c.dy = RandomFloat(-3, -2);
-  c.dx = RandomFloat(-3, 3);
-  c.RotationLoop = 1;
-  c.RotationSpeed = RandomFloat(-2, 2);
-  c.deleteWhenOffScreen = 1;
-  level->gameCardPile->PullACard(card);
-  level->movingPile->PutCard(card);
-  level->movingPile->moveSpeed = kLeavingSpeed;
+  card->moveTimer = 0;
+  KnockCardOff(card, kFlyGravity);
   Play(GetMagicSound());
-  barMovement += barAmount;
-  if (miniGameMode == 0) Player.roundScore += cardPoints;
 }
 
 void TGameScreen::TurnFaceDownCards() {

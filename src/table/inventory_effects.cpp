@@ -26,9 +26,7 @@ constexpr int kProjectileSparks = 4;
 constexpr float kProjectileSpeed = 0.008f;
 constexpr float kSparkDelayMs = 50;
 constexpr int kSlowStart = 2, kQuadraticInOut = 4;
-constexpr float kKnockOffSide = 200, kKnockOffBelow = 100;
 constexpr float kKnockOffGravity = 0.06f;
-constexpr float kLeavingSpeed = 0.009f;
 constexpr int kValuesPerSuit = 13;
 
 // What the projectile carries: its target, and the slot and item to give the charge back to
@@ -53,31 +51,7 @@ std::vector<CardPtr> RemovableCards() {
 
 bool OnTable(const CardPtr& card) { return card && card->Holder() == GameScreen.level->gameCardPile; }
 
-// The card tumbles off the bottom of the screen; it counts for the star bar and the score as
-// a played card does, without touching the run.
-void KnockOff(const CardPtr& card) {
-  TGameScreen& screen = GameScreen;
-  TCard& c = *card;
-  c.moving = 1;
-  c.ox = c.x;
-  c.oy = c.y;
-  c.ex = c.x + (RandomInt(0, 1) == 0 ? -kKnockOffSide : kKnockOffSide);
-  c.ey = static_cast<float>(ScreenHeight) + kKnockOffBelow;
-  c.oldr = c.Rotation;
-  c.newr = 360;
-  c.useGravity = 1;
-  c.ygravity = kKnockOffGravity;
-  c.dy = RandomFloat(-3, -2);
-  c.dx = RandomFloat(-3, 3);
-  c.RotationLoop = 1;
-  c.RotationSpeed = RandomFloat(-2, 2);
-  c.deleteWhenOffScreen = 1;
-  screen.level->gameCardPile->PullACard(card);
-  screen.level->movingPile->PutCard(card);
-  screen.level->movingPile->moveSpeed = kLeavingSpeed;
-  screen.barMovement += screen.barAmount;
-  if (screen.miniGameMode == 0) screen.Player.roundScore += screen.cardPoints;
-}
+void KnockOff(const CardPtr& card) { GameScreen.KnockCardOff(card, kKnockOffGravity); }
 
 void Eased(TParticle& p) {
   if (RandRange(0, 1) == 1) {

@@ -45,10 +45,10 @@ const RuleCase kRules[] = {
      [](TPlayer& p, FlagScreen&) { p.SaveData.noOfStoreItemUsed[8] = 2; }},
     // The count must match exactly, and only while the level-complete dialog shows an advanced round.
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 3); },
-     [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
+     [](TPlayer&, FlagScreen&) { Session.roundAdvanced = 1; }},
     {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 2); },
-     [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 3), Session.roundAdvanced = 1; }},
-    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 4), Session.roundAdvanced = 1; },
+     [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 3), Session.roundAdvanced = 1; }},
+    {"WIN", "LEVELS", 3, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 4), Session.roundAdvanced = 1; },
      std::nullopt},
     {"GET", "CASH_ROUND", 1500, [](TPlayer& p, FlagScreen&) { p.roundScore = 1499, p.Score = 99999; },
      [](TPlayer& p, FlagScreen&) { p.roundScore = 1500; }},
@@ -66,13 +66,13 @@ const RuleCase kRules[] = {
     {"TIME", "PERFECT", 60, [](TPlayer& p, FlagScreen& s) { p.TimeTaken = 12200, s.perfectThisRound = 1; },
      std::nullopt},
     {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen&) { p.SaveData.TimeTakenLevel = 12199; },
-     [](TPlayer&, FlagScreen& s) { Session.roundAdvanced = 1; }},
-    {"TIME", "LEVEL", 60,
-     [](TPlayer& p, FlagScreen& s) { p.SaveData.TimeTakenLevel = 12200, Session.roundAdvanced = 1; }, std::nullopt},
+     [](TPlayer&, FlagScreen&) { Session.roundAdvanced = 1; }},
+    {"TIME", "LEVEL", 60, [](TPlayer& p, FlagScreen&) { p.SaveData.TimeTakenLevel = 12200, Session.roundAdvanced = 1; },
+     std::nullopt},
     // Verbs and objects are compared exactly; anything else never unlocks.
     {"perform", "COMBO", 1, [](TPlayer& p, FlagScreen&) { p.runTotal = 50; }, std::nullopt},
     {"PERFORM", "CASH_ROUND", 1, [](TPlayer& p, FlagScreen&) { p.roundScore = 50; }, std::nullopt},
-    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen& s) { CompleteLevels(p.SaveData, 1), Session.roundAdvanced = 1; },
+    {"GET", "LEVELS", 1, [](TPlayer& p, FlagScreen&) { CompleteLevels(p.SaveData, 1), Session.roundAdvanced = 1; },
      std::nullopt},
 };
 

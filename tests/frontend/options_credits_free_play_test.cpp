@@ -274,7 +274,9 @@ TEST_F(TitleDialogs, FreePlayOffersTheThreeVariantsAndBack) {
     EXPECT_FALSE(title->minigamesDialog);
     EXPECT_EQ(Session.miniGameMode, c.mode);
     EXPECT_EQ(Game.Fading() != 0, c.mode != 0);
-    if (c.mode) EXPECT_EQ(Game.DestinationTScreen, &GameScreen);
+    if (c.mode) {
+      EXPECT_EQ(Game.DestinationTScreen, &GameScreen);
+    }
     EXPECT_EQ(data().levelBought, before.levelBought) << "free play opens no level";
     Game.GameFade = TGameFade{};
     Run(kMenuLive);

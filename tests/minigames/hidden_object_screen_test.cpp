@@ -50,7 +50,9 @@ TEST_F(HiddenObjects, AClickFindsTheItemsUnderItsPixelsOnly) {
   EXPECT_EQ(Played("HOFound"), 2);
   EXPECT_EQ(particles.Count() - before, 2u * 22u) << "a rising copy and 21 sparkles each";
   for (const SoundEvent& e : Audio.Events)
-    if (e.op == "play" && ContainsNoCase(e.name, "HOFound")) EXPECT_TRUE(e.pitch >= 0.9f && e.pitch <= 1.5f);
+    if (e.op == "play" && ContainsNoCase(e.name, "HOFound")) {
+      EXPECT_TRUE(e.pitch >= 0.9f && e.pitch <= 1.5f);
+    }
   EXPECT_EQ(hidden.textLabel->Text, ReplaceAll(Text.Find("HO_STAGE"), "@1", "3")) << "counted before the click";
   Run(1);
   EXPECT_EQ(hidden.textLabel->Text, ReplaceAll(Text.Find("HO_STAGE"), "@1", "1"));

@@ -132,7 +132,9 @@ TEST_F(PowerUps, ASlotDrawsItsGlowItsPictureAndTheCoverOverItsUnchargedTop) {
     EXPECT_EQ(log[2].image, slot.grayImage->name);
     EXPECT_EQ(log[2].h, static_cast<float>(static_cast<int>(slot.characterAmount)));
     EXPECT_EQ(log[2].r, c.cover);
-    if (c.notBought) EXPECT_LE(log[1].alpha, 0.2f);
+    if (c.notBought) {
+      EXPECT_LE(log[1].alpha, 0.2f);
+    }
   }
   ResetDrawState();
 }

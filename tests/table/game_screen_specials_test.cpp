@@ -127,7 +127,9 @@ TEST_F(DealSpecials, AFixedSeedDealsTheSameSpecialsAndTheCardsCarryTheirFaces) {
     EXPECT_EQ(card->isFaceDown, 1);
     EXPECT_EQ(card->showpick, card->suit == "pick" ? 1 : 0);
     EXPECT_EQ(card->oldHolder.lock(), level().deck) << "an undo would send it back to the deck";
-    if (faces.count(card->suit)) EXPECT_EQ(card->image->name, faces.at(card->suit));
+    if (faces.count(card->suit)) {
+      EXPECT_EQ(card->image->name, faces.at(card->suit));
+    }
   }
 }
 
