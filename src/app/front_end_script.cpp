@@ -1,7 +1,5 @@
 #include "app/front_end_script.h"
 
-#include <sstream>
-
 #include "app/menu_script.h"
 #include "core/achievement_dialog.h"
 #include "core/layout.h"
@@ -185,9 +183,7 @@ bool ClickNamed(const std::string& name, std::string& error) {
     return false;
   }
   const float x = button->x + input.ox + button->width / 2.0f, y = button->y + input.oy + button->height / 2.0f;
-  ScriptDriver clicker;
-  std::ostringstream out;
-  return clicker.RunLine("click " + std::to_string(x) + " " + std::to_string(y), out, error);
+  return ScriptClick(x, y, error);
 }
 
 bool ClickButton(const std::vector<std::string>& args, std::string& error) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "core/resources.h"
@@ -86,9 +85,7 @@ bool ClickItem(const std::vector<std::string>& args, std::string& error) {
       error = "no pixel of the item '" + item->name + "' can be hit";
       return false;
     }
-    ScriptDriver clicker;
-    std::ostringstream ignored;
-    return clicker.RunLine("click " + FloatToText(point->first) + " " + FloatToText(point->second), ignored, error);
+    return ScriptClick(point->first, point->second, error);
   }
   error = "there is no collectable item " + args[0] + " (" + std::to_string(seen) + " left)";
   return false;

@@ -4,9 +4,10 @@
 // The dump gains "minigame": null while no mini-game is shown, else the shown one's "kind"
 // (its screen name), "state", "intro", "outro", "fading" (1 while its panel fades out), the
 // clock's "seconds" (null without a clock), the "points" it has added to the round score
-// since it was shown, and by kind: for "matchthemup" its "cards" in dealing order (id,
-// faceUp, removing, x, y); for "match3" the "board" as five rows of five sweet kinds (-1
-// empty), the "required" sweets (kind, amount), the "selected" and "hint" cells ([x, y]).
+// since it was shown, and the fields of that kind (each game's own *_script.cpp): for
+// "matchthemup" its "cards" in dealing order (id, faceUp, removing, x, y); for "match3" the
+// "board" as five rows of five sweet kinds (-1 empty), the "required" sweets (kind, amount),
+// the "selected" and "hint" cells ([x, y]).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,

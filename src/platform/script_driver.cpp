@@ -52,6 +52,16 @@ constexpr int kMaxTicks = 100000000;
 void ScriptDriver::AddDumpField(const std::string& name, DumpField field) { DumpFields()[name] = std::move(field); }
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 
+bool RunScriptLine(const std::string& line, std::string& error) {
+  ScriptDriver driver;
+  std::ostringstream ignored;
+  return driver.RunLine(line, ignored, error);
+}
+
+bool ScriptClick(float x, float y, std::string& error) {
+  return RunScriptLine("click " + FloatToText(x) + " " + FloatToText(y), error);
+}
+
 bool SaveFrame(const std::string& path) {
   if (!Renderer()) return false;
   Game.ScreenDraw();

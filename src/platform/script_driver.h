@@ -37,5 +37,10 @@ class ScriptDriver {
   bool quit_ = false;
 };
 
+// Runs one of the driver's lines from inside a command, its output dropped.
+bool RunScriptLine(const std::string& line, std::string& error);
+// A driver click at a point of the logical screen.
+bool ScriptClick(float x, float y, std::string& error);
+
 // Saves the current frame (drawn afresh) as PNG; false when the back end keeps no pixels.
 bool SaveFrame(const std::string& path);

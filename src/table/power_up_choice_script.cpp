@@ -1,7 +1,5 @@
 #include "table/power_up_choice_script.h"
 
-#include <sstream>
-
 #include "platform/dump_value.h"
 #include "platform/menu.h"
 #include "platform/script_driver.h"
@@ -43,11 +41,9 @@ bool ClickButton(const std::string& name, std::string& error) {
     error = "no power-up choice with a button '" + name + "' is open";
     return false;
   }
-  ScriptDriver driver;
-  std::ostringstream ignored;
   const float x = button->x + static_cast<float>(button->width) / 2 + dialog->OffsetX;
   const float y = button->y + static_cast<float>(button->height) / 2 + dialog->OffsetY;
-  return driver.RunLine("click " + FloatToText(x) + " " + FloatToText(y), ignored, error);
+  return ScriptClick(x, y, error);
 }
 
 bool TogglePowerUp(const std::vector<std::string>& args, std::string& error) {

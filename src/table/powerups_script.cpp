@@ -6,7 +6,6 @@
 #include "platform/strings.h"
 #include "table/game_screen.h"
 #include "table/inventory.h"
-#include "table/script_click.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ bool ClickPowerUp(const std::vector<std::string>& args, std::string& error) {
   const int item = StrToInt(args[0]);
   for (const SlotPtr& slot : TSlot::list) {
     if (slot->characterSlot == 0 || slot->id != item) continue;
-    return ClickAt(slot->x, slot->y, error);
+    return ScriptClick(slot->x, slot->y, error);
   }
   error = "no power-up slot for item '" + args[0] + "'";
   return false;

@@ -7,7 +7,6 @@
 #include "table/game_screen.h"
 #include "table/inventory.h"
 #include "table/level.h"
-#include "table/script_click.h"
 #include "table/wild_card.h"
 
 namespace {
@@ -64,7 +63,7 @@ bool UseToken(const std::vector<std::string>& args, std::string& error) {
   for (const WildCardPtr& token : TWildCard::list) {
     if (token->playerSaveValue != place || token->status != TWildCard::IN_TRAY) continue;
     // The token's left edge: the next token of the tray lies over its right part.
-    return ClickAt(token->x - static_cast<float>(token->w2) + 8, token->y, error);
+    return ScriptClick(token->x - static_cast<float>(token->w2) + 8, token->y, error);
   }
   error = "no token waits in the tray at place '" + args[0] + "'";
   return false;
@@ -76,7 +75,7 @@ bool Undo(const std::vector<std::string>&, std::string& error) {
     error = "'undo' needs the table with its undo button";
     return false;
   }
-  return ClickAt(undo->x, undo->y, error);
+  return ScriptClick(undo->x, undo->y, error);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "table/story_script.h"
 
-#include <sstream>
-
 #include "core/story_scene.h"
 #include "platform/game.h"
 #include "platform/script_driver.h"
@@ -54,9 +52,7 @@ bool SkipStory(const std::vector<std::string>&, std::string& error) {
     error = "the story scene has no SKIP button";
     return false;
   }
-  ScriptDriver clicker;
-  std::ostringstream ignored;
-  return clicker.RunLine("click " + FloatToText(v.skipX) + " " + FloatToText(v.skipY), ignored, error);
+  return ScriptClick(v.skipX, v.skipY, error);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "table/table_script.h"
 
-#include <sstream>
-
 #include "core/profile_prompts.h"
 #include "core/story_scene.h"
 #include "core/tutorial_dialog.h"
@@ -121,13 +119,6 @@ TDumpValue TableDump() {
                         .Set("moving", PileDump(level.movingPile)));
 }
 
-// Runs a line of the driver's own commands (ticks, click) from inside a command.
-bool RunDriverLine(const std::string& line, std::string& error) {
-  ScriptDriver driver;
-  std::ostringstream ignored;
-  return driver.RunLine(line, ignored, error);
-}
-
 bool ParseInt(const std::string& text, int low, int high, const std::string& what, int& out, std::string& error) {
   out = StrToInt(text);
   if (Trim(text).empty() || out < low || out > high) {
@@ -190,7 +181,7 @@ bool ClickCard(const std::vector<std::string>& args, std::string& error) {
   int index = 0;
   if (!ParseInt(args[1], 0, pile->cards.Count() - 1, "INDEX", index, error)) return false;
   const CardPtr card = pile->cards.ValueAtIndex(index);
-  return RunDriverLine("click " + FloatToText(card->x) + " " + FloatToText(card->y), error);
+  return RunScriptLine("click " + FloatToText(card->x) + " " + FloatToText(card->y), error);
 }
 
 // Why the table takes no click now; empty when it does.
@@ -215,7 +206,7 @@ bool WaitTable(const std::vector<std::string>& args, std::string& error) {
     if (WhyNoClick().empty() || (OnTable() && (GameScreen.isTutOrObjShowing() || GameScreen.CheckMiniGamesActive())))
       return true;
     if (OnTable() && GameScreen.storyDialog && GameScreen.storyDialog->SceneActive()) return true;
-    if (!RunDriverLine("ticks 1", error)) return false;
+    if (!RunScriptLine("ticks 1", error)) return false;
   }
   error = "the table took no click within " + std::to_string(limit) + " ticks: " + WhyNoClick();
   return false;
