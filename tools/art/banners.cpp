@@ -82,6 +82,10 @@ const Banner kBanners[] = {
     {"minigames/nomoremoves.png", "No More Moves", 560, 130, Look::Berry, false},
     {"text/HeaderMiniGameMatch2Cards.png", "Pairs", 420, 100, Look::Gold, true},
     {"text/HeaderMiniGameMatch3.png", "Sweet Swap", 460, 100, Look::Gold, true},
+    {"text/HeaderMiniSnowman.png", "Build the Snowman", 560, 100, Look::Gold, true},
+    {"text/HeaderMiniGameFindPudding.png", "Find the Pudding", 560, 100, Look::Gold, true},
+    {"text/HeaderMiniGameHolidayPuzzle.png", "Holiday Puzzle", 520, 100, Look::Gold, true},
+    {"text/HeaderMiniGameGiftBox.png", "The Chocolate Box", 580, 100, Look::Gold, true},
 };
 
 }  // namespace
