@@ -1,25 +1,19 @@
 // Speaks a story screen's subtitle lines into its voice-over at build time:
-//   glimmer_voice <speak command> <subtitles .xml> <slides .xml> <work folder> <out .ogg> <title>
-// Each line is spoken by the speak command (tools/speech) as its subtitle comes up, so voice
-// and text stay together, and the file lasts exactly as long as the slide show.
-#include <spawn.h>
-#include <sys/wait.h>
-
+//   glimmer_voice <subtitles .xml> <slides .xml> <cache folder> <out .ogg> <title>
+// Each line is spoken (tools/speech) as its subtitle comes up, so voice and text stay together,
+// and the file lasts exactly as long as the slide show.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "clip.h"
 #include "ogg_writer.h"
+#include "spoken_line.h"
 #include "story_files.h"
-#include "wav_file.h"
-
-extern char** environ;
 
 namespace {
 // The game fades a subtitle in and out over 1000 ms each.
@@ -33,32 +27,16 @@ constexpr int kVoiceIntoFadeMs = 300;
 constexpr float kPeak = 0.7f;  // about -3 dB, as loud as the effects
 constexpr double kEndFadeSeconds = 1.0;
 constexpr float kQuality = 0.3f;
+// One narrator reads both stories: the warm woman's voice, at a storyteller's pace.
+const SpeechVoice kNarrator{"voice_cmu_us_slt_arctic_hts", "en-us", 50, 170, 1.0};
 
-// Runs the speak command on its own argument vector: no shell ever sees a story line.
-void speak(const std::string& command, const std::string& textFile, const std::string& wavFile) {
-  std::vector<std::string> args = {command, textFile, wavFile};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, command.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("cannot run " + command);
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(command + " failed on " + textFile);
-}
-
-Clip voiceOver(const std::string& command, const std::vector<SubtitleLine>& lines, int showMs,
-               const std::filesystem::path& work) {
+Clip voiceOver(const std::vector<SubtitleLine>& lines, int showMs, const std::filesystem::path& cache) {
   Clip voice(showMs / 1000.0);
   int fadeOutAt = 0;  // when the previous line began to fade out
   for (size_t n = 0; n < lines.size(); ++n) {
     const int startMs = n == 0 ? kFirstVoiceMs : fadeOutAt + kVoiceAfterFadeMs;
     fadeOutAt += lines[n].timeMs;
-    const std::string stem = (work / ("line" + std::to_string(n))).string();
-    std::ofstream(stem + ".txt") << lines[n].text << "\n";
-    speak(command, stem + ".txt", stem + ".wav");
-    const Clip spoken = readWav(stem + ".wav");
+    const Clip spoken = SpeakLine(kNarrator, lines[n].text, cache, kPeak, "line " + std::to_string(n));
     const int endMs = startMs + static_cast<int>(spoken.seconds() * 1000);
     if (endMs > fadeOutAt + kVoiceIntoFadeMs)
       throw std::runtime_error("line " + std::to_string(n) + " is spoken for " + std::to_string(endMs - startMs) +
@@ -78,18 +56,16 @@ Clip voiceOver(const std::string& command, const std::vector<SubtitleLine>& line
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: %s <speak> <subtitles.xml> <slides.xml> <work folder> <out.ogg> <title>\n", argv[0]);
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: %s <subtitles.xml> <slides.xml> <cache folder> <out.ogg> <title>\n", argv[0]);
     return 2;
   }
   try {
-    const std::filesystem::path work = argv[4];
-    std::filesystem::create_directories(work);
-    std::filesystem::create_directories(std::filesystem::path(argv[5]).parent_path());
-    const Clip voice = voiceOver(argv[1], readSubtitles(argv[2]), slideShowMs(argv[3]), work);
-    writeOgg(argv[5], {&voice}, {kQuality, argv[6]});
+    std::filesystem::create_directories(std::filesystem::path(argv[4]).parent_path());
+    const Clip voice = voiceOver(readSubtitles(argv[1]), slideShowMs(argv[2]), argv[3]);
+    writeOgg(argv[4], {&voice}, {kQuality, argv[5]});
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", argv[5], e.what());
+    std::fprintf(stderr, "%s: %s\n", argv[4], e.what());
     return 1;
   }
   return 0;

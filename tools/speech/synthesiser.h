@@ -3,10 +3,10 @@
 // to the synthesiser in a file, never on its command line.
 #include <string>
 
-#include "cast.h"
+#include "speech_voice.h"
 
 enum class Engine { Festival, Espeak };
 const char* EngineName(Engine engine);
 
 // Writes the spoken text as a WAV file; false when the synthesiser is missing or fails.
-bool Synthesise(Engine engine, const CastVoice& voice, const std::string& textFile, const std::string& wavFile);
+bool Synthesise(Engine engine, const SpeechVoice& voice, const std::string& textFile, const std::string& wavFile);

@@ -30,9 +30,9 @@ bool Run(std::vector<std::string> args) {
 
 const char* EngineName(Engine engine) { return engine == Engine::Festival ? "festival" : "espeak-ng"; }
 
-bool Synthesise(Engine engine, const CastVoice& voice, const std::string& textFile, const std::string& wavFile) {
+bool Synthesise(Engine engine, const SpeechVoice& voice, const std::string& textFile, const std::string& wavFile) {
   if (engine == Engine::Festival)
     return Run({"text2wave", "-eval", "(" + voice.festivalVoice + ")", "-o", wavFile, textFile});
-  return Run({"espeak-ng", "-v", voice.espeakVoice, "-p", std::to_string(voice.espeakPitch), "-s", "150", "-w", wavFile,
-              "-f", textFile});
+  return Run({"espeak-ng", "-v", voice.espeakVoice, "-p", std::to_string(voice.espeakPitch), "-s",
+              std::to_string(voice.espeakWordsPerMinute), "-w", wavFile, "-f", textFile});
 }
