@@ -15,8 +15,7 @@
 // leaving the discard pile (game_screen_leaving_specials.cpp), wild-card tokens
 // (game_screen_tokens.cpp), the power-up bar (game_screen_inventory.cpp), undo
 // (game_screen_undo.cpp), the in-game menu and the card sets the options choose
-// (game_screen_menu.cpp), and the calls into the parts of the game that are not built yet
-// (game_screen_pending.cpp).
+// (game_screen_menu.cpp).
 #include <array>
 #include <memory>
 #include <string>
@@ -391,8 +390,7 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   void OpenInGameMenu();
   TInGameMenu& InGameMenu() const;
   void PointInGameMenuHere();
-  // Falling snow (game_screen_snow.cpp); the mix-up and the reveal, and the mini-game a card
-  // opens, are still calls into parts not built yet (game_screen_pending.cpp).
+  // Falling snow (game_screen_snow.cpp).
   void MoveSnow();
   void DrawSnow();
   // The mini-game a mini-game card opens when it leaves the discard pile.
