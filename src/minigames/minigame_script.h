@@ -7,13 +7,16 @@
 // since it was shown, and the fields of that kind (each game's own *_script.cpp): for
 // "matchthemup" its "cards" in dealing order (id, faceUp, removing, x, y); for "match3" the
 // "board" as five rows of five sweet kinds (-1 empty), the "required" sweets (kind, amount),
-// the "selected" and "hint" cells ([x, y]).
+// the "selected" and "hint" cells ([x, y]); for "findpudding" its "cards" left to right as they
+// lie now (x, faceDown, pudding) and "puddingSlot", the pudding card's place in that row (0-2).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
 //       puzzle, chocolate) over the table on the screen, as its card would.
 //   click-pair INDEX  clicks the centre of the pairs game's card (0-based, dealing order).
 //   click-sweet COLUMN ROW  clicks the centre of that cell of the match-3 board.
+//   click-pudding-card SLOT  clicks the centre of the pudding game's card at that place in the
+//       row (0-2, left to right) as it lies now.
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();
