@@ -8,12 +8,15 @@
 // "matchthemup" its "cards" in dealing order (id, faceUp, removing, x, y); for "match3" the
 // "board" as five rows of five sweet kinds (-1 empty), the "required" sweets (kind, amount),
 // the "selected" and "hint" cells ([x, y]).
+// For "puzzle": the "picture" number loaded and the 16 "pieces" row by row (angle in degrees
+// clockwise, turning 1 during a quarter turn).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
 //       puzzle, chocolate) over the table on the screen, as its card would.
 //   click-pair INDEX  clicks the centre of the pairs game's card (0-based, dealing order).
 //   click-sweet COLUMN ROW  clicks the centre of that cell of the match-3 board.
+//   click-piece INDEX  clicks the centre of the puzzle's piece (0-15, row by row).
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();
