@@ -28,7 +28,10 @@ int TMiniHolidayPuzzle::ShippedPictures() {
 }
 
 int TMiniHolidayPuzzle::ChoosePicture(int level, int shipped) {
-  return RandomInt(1, std::max(1, std::min(level, shipped)));
+  const int highest = std::max(1, std::min(level, shipped));
+  // With one picture to show no draw is taken, so the engine generator, which the deals share,
+  // is left as it was: a first-level player's later deals come out as without the puzzle.
+  return highest == 1 ? 1 : RandomInt(1, highest);
 }
 
 void TMiniHolidayPuzzle::Load() {

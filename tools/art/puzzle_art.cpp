@@ -33,6 +33,12 @@ class Columns {
   bool taken_[4] = {false, false, false, false};
 };
 
+// A cloud in every column of the second row, so no square there is bare sky.
+void cloud_row(cairo_t* cr, SeededRandom& rng, Rgb colour) {
+  for (int c = 0; c < 4; ++c)
+    cloud(cr, (c + rng.Range(0.35, 0.65)) * kCell, rng.Range(150, 212), rng.Range(44, 64), colour);
+}
+
 void heavens(cairo_t* cr, SeededRandom& rng, const Mood& mood) {
   sky(cr, mood);
   const double x = rng.Range(70, kSide - 70);
@@ -44,18 +50,17 @@ void heavens(cairo_t* cr, SeededRandom& rng, const Mood& mood) {
       break;
     case Hour::Dusk:
       night_stars(cr, rng, 160, 50);
-      crescent_moon(cr, x, rng.Range(110, 160), rng.Range(16, 22));
+      crescent_moon(cr, x, rng.Range(90, 130), rng.Range(16, 22));
       sun(cr, kSide - x, 262, 30, hex(0xFF8A55));
+      cloud_row(cr, rng, hex(0xC98AA8));
       break;
     case Hour::Dawn:
       sun(cr, x, rng.Range(215, 240), rng.Range(26, 34), hex(0xFFC36B));
-      cloud(cr, rng.Range(60, 200), rng.Range(140, 190), rng.Range(70, 100), hex(0xF4C6CF));
-      cloud(cr, rng.Range(280, 420), rng.Range(120, 180), rng.Range(60, 90), hex(0xF4C6CF));
+      cloud_row(cr, rng, hex(0xF4C6CF));
       break;
     case Hour::Day:
-      sun(cr, x, rng.Range(120, 160), rng.Range(20, 26), hex(0xFFE08A));
-      for (int i = 0; i < 3; ++i)
-        cloud(cr, (i + rng.Range(0.2, 0.8)) * kSide / 3, rng.Range(150, 215), rng.Range(55, 85), pal::snow);
+      sun(cr, x, rng.Range(90, 130), rng.Range(20, 26), hex(0xFFE08A));
+      cloud_row(cr, rng, pal::snow);
       break;
   }
 }
