@@ -98,5 +98,6 @@ void RegisterMiniGameScript() {
   RegisterPairsScript();
   RegisterMatch3Script();
   RegisterPuddingScript();
+  RegisterPuzzleScript();
   ScriptDriver::AddCommand("skip-minigame", SkipMiniGame);
 }

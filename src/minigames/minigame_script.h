@@ -9,6 +9,8 @@
 // "board" as five rows of five sweet kinds (-1 empty), the "required" sweets (kind, amount),
 // the "selected" and "hint" cells ([x, y]); for "findpudding" its "cards" left to right as they
 // lie now (x, faceDown, pudding) and "puddingSlot", the pudding card's place in that row (0-2).
+// For "puzzle": the "picture" number loaded and the 16 "pieces" row by row (angle in degrees
+// clockwise, turning 1 during a quarter turn).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
@@ -17,6 +19,7 @@
 //   click-sweet COLUMN ROW  clicks the centre of that cell of the match-3 board.
 //   click-pudding-card SLOT  clicks the centre of the pudding game's card at that place in the
 //       row (0-2, left to right) as it lies now.
+//   click-piece INDEX  clicks the centre of the puzzle's piece (0-15, row by row).
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();

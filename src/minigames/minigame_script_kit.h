@@ -19,3 +19,4 @@ void AddMiniGameDump(const std::string& kind, std::function<void(TDumpValue&)> d
 void RegisterPairsScript();
 void RegisterMatch3Script();
 void RegisterPuddingScript();
+void RegisterPuzzleScript();

@@ -36,5 +36,7 @@ void add_hidden_object_art(JobList& jobs);
 void add_minigame_art(JobList& jobs);
 // The find-the-pudding cards: the pudding, the empty face and the back.
 void add_pudding_art(JobList& jobs);
+// The holiday puzzle's pictures, frame and holly.
+void add_puzzle_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
 void add_map_art(JobList& jobs, const std::string& level_list);
