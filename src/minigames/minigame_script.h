@@ -7,13 +7,18 @@
 // since it was shown, and the fields of that kind (each game's own *_script.cpp): for
 // "matchthemup" its "cards" in dealing order (id, faceUp, removing, x, y); for "match3" the
 // "board" as five rows of five sweet kinds (-1 empty), the "required" sweets (kind, amount),
-// the "selected" and "hint" cells ([x, y]).
+// the "selected" and "hint" cells ([x, y]); for "chocolate" its "strips" in strip order (n,
+// x, y, locked, place [lx, ly], fits: whether a drop with the pointer where it is now would fit
+// the strip's place) and the "held" strip's number (null when none).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
 //       puzzle, chocolate) over the table on the screen, as its card would.
 //   click-pair INDEX  clicks the centre of the pairs game's card (0-based, dealing order).
 //   click-sweet COLUMN ROW  clicks the centre of that cell of the match-3 board.
+//   drag-strip N X Y  presses on a pixel of the chocolate game's strip N (1-9) that a press
+//       would take, moves the pointer over five ticks until the strip's centre is at (X, Y) and
+//       lets go there; fails when the strip is in its place or was not picked up.
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();

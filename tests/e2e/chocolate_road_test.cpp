@@ -1,0 +1,54 @@
+// The chocolate-box game played over a live table through the driver program: every strip
+// dragged into its place from the driver's fixed seed fills the box, and its 90 points land in
+// the round score. Pictures in play and of the full box are kept for a person.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "minigame_road.h"
+
+namespace {
+using namespace minigame_road;
+constexpr int kPlay = 2, kFinish = 3;
+
+TEST(ChocolateRoad, EveryStripDraggedIntoItsPlaceFillsTheBoxForNinety) {
+  DriverSession driver;
+  const int before = ShowOverTable(driver, "chocolate");
+  Json game = WaitFor(driver, kPlay);
+  ASSERT_FALSE(game.is_null()) << driver.LastDump();
+  EXPECT_EQ(game.at("kind"), "chocolate");
+  ASSERT_EQ(game.at("strips").size(), 9u);
+  EXPECT_TRUE(game.at("held").is_null());
+  driver.Send("ticks 200");  // the intro's sign has gone
+
+  // A strip dropped beside the box stays there and is not locked.
+  const Json first = game.at("strips").at(0);
+  driver.Send("drag-strip 1 512 700");
+  game = driver.Dump().at("minigame");
+  EXPECT_EQ(game.at("strips").at(0).at("locked"), 0);
+  EXPECT_EQ(game.at("strips").at(0).at("x"), 512);
+  EXPECT_EQ(game.at("points"), 0);
+
+  for (int n = 1; n <= 9; ++n) {
+    const Json place = game.at("strips").at(n - 1).at("place");
+    driver.Send("drag-strip " + std::to_string(n) + " " + std::to_string(place.at(0).get<int>() + 4) + " " +
+                std::to_string(place.at(1).get<int>() - 3));
+    game = driver.Dump().at("minigame");
+    ASSERT_FALSE(game.is_null());
+    EXPECT_EQ(game.at("strips").at(n - 1).at("locked"), 1) << "strip " << n;
+    EXPECT_EQ(game.at("points"), 10 * n);
+    if (n == 5) {
+      driver.Send("ticks 20");
+      driver.Send("shot " + kShots + "/minigame-chocolate-play.png");
+    }
+  }
+  EXPECT_EQ(game.at("state"), kFinish);
+  EXPECT_EQ(game.at("outro"), 1) << "won: the well-done sign";
+  driver.Send("ticks 60");
+  driver.Send("shot " + kShots + "/minigame-chocolate-full.png");
+  driver.Send("ticks 400");
+  EXPECT_TRUE(driver.Dump().at("minigame").is_null()) << "the panel closed";
+  EXPECT_EQ(RoundScore(driver), before + 90);
+}
+
+}  // namespace
