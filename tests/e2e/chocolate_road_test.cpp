@@ -22,14 +22,13 @@ TEST(ChocolateRoad, EveryStripDraggedIntoItsPlaceFillsTheBoxForNinety) {
   driver.Send("ticks 200");  // the intro's sign has gone
 
   // A strip dropped beside the box stays there and is not locked.
-  const Json first = game.at("strips").at(0);
   driver.Send("drag-strip 1 512 700");
   game = driver.Dump().at("minigame");
   EXPECT_EQ(game.at("strips").at(0).at("locked"), 0);
   EXPECT_EQ(game.at("strips").at(0).at("x"), 512);
   EXPECT_EQ(game.at("points"), 0);
 
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 8; ++n) {
     const Json place = game.at("strips").at(n - 1).at("place");
     driver.Send("drag-strip " + std::to_string(n) + " " + std::to_string(place.at(0).get<int>() + 4) + " " +
                 std::to_string(place.at(1).get<int>() - 3));
@@ -42,10 +41,26 @@ TEST(ChocolateRoad, EveryStripDraggedIntoItsPlaceFillsTheBoxForNinety) {
       driver.Send("shot " + kShots + "/minigame-chocolate-play.png");
     }
   }
+  // The last strip by hand: pressed at its centre, carried over its place and let go there.
+  driver.Send("ticks 100");
+  const Json last = game.at("strips").at(8);
+  const int lx = last.at("place").at(0).get<int>(), ly = last.at("place").at(1).get<int>();
+  driver.Send("press " + last.at("x").dump() + " " + last.at("y").dump());
+  EXPECT_EQ(driver.Dump().at("minigame").at("held"), 9);
+  driver.Send("move " + std::to_string(lx) + " " + std::to_string(ly - 20));
+  driver.Send("ticks 3");
+  game = driver.Dump().at("minigame");
+  EXPECT_EQ(game.at("strips").at(8).at("fits"), 1) << "over its place";
+  EXPECT_EQ(game.at("strips").at(0).at("fits"), 0) << "strip 1's place is elsewhere";
+  driver.Send("shot " + kShots + "/minigame-chocolate-full.png");
+  driver.Send("release " + std::to_string(lx) + " " + std::to_string(ly));
+  game = driver.Dump().at("minigame");
+  EXPECT_TRUE(game.at("held").is_null());
+  EXPECT_EQ(game.at("points"), 90);
   EXPECT_EQ(game.at("state"), kFinish);
   EXPECT_EQ(game.at("outro"), 1) << "won: the well-done sign";
   driver.Send("ticks 60");
-  driver.Send("shot " + kShots + "/minigame-chocolate-full.png");
+  driver.Send("shot " + kShots + "/minigame-chocolate-won.png");
   driver.Send("ticks 400");
   EXPECT_TRUE(driver.Dump().at("minigame").is_null()) << "the panel closed";
   EXPECT_EQ(RoundScore(driver), before + 90);
