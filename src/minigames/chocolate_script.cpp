@@ -14,6 +14,7 @@
 
 namespace {
 constexpr int kDragSteps = 5;
+constexpr int kReach = 10000;  // how far off the screen a drag may go
 
 int StripNumber(const ChocolatePtr& wanted) {
   int n = 1;
@@ -79,13 +80,14 @@ bool Step(const std::string& command, float x, float y, std::string& error) {
 }
 
 bool DragStrip(const std::vector<std::string>& args, std::string& error) {
-  int n = 0;
+  int n = 0, x = 0, y = 0;
   if (args.size() != 3 || ShownMiniGame() != MiniChocolateGamePtr ||
-      !WholeNumberIn(args[0], 1, TMiniChocolateGame::kStrips, n)) {
-    error = "'drag-strip' needs the chocolate game shown and N (1-9) X Y";
+      !WholeNumberIn(args[0], 1, TMiniChocolateGame::kStrips, n) || !WholeNumberIn(args[1], -kReach, kReach, x) ||
+      !WholeNumberIn(args[2], -kReach, kReach, y)) {
+    error = "'drag-strip' needs the chocolate game shown, N (1-9) and whole numbers X Y";
     return false;
   }
-  const float toX = StrToFloat(args[1]), toY = StrToFloat(args[2]);
+  const float toX = static_cast<float>(x), toY = static_cast<float>(y);
   const ChocolatePtr strip = MiniChocolateGame.chocPieces.ValueAtIndex(n - 1);
   const auto from = ChocolatePickPoint(strip);
   if (strip->locked || !from) {

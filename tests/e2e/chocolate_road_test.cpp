@@ -66,4 +66,26 @@ TEST(ChocolateRoad, EveryStripDraggedIntoItsPlaceFillsTheBoxForNinety) {
   EXPECT_EQ(RoundScore(driver), before + 90);
 }
 
+TEST(ChocolateRoad, TheClockRunningOutEndsTheGameAndKeepsThePointsOfTheStripsFitted) {
+  DriverSession driver;
+  const int before = ShowOverTable(driver, "chocolate");
+  Json game = WaitFor(driver, kPlay);
+  ASSERT_FALSE(game.is_null()) << driver.LastDump();
+  for (int n : {4, 6}) {
+    const Json place = game.at("strips").at(n - 1).at("place");
+    driver.Send("drag-strip " + std::to_string(n) + " " + place.at(0).dump() + " " + place.at(1).dump());
+  }
+  for (int step = 0; step < 100 && game.at("state") != kFinish; ++step) {  // the clock's 35 s
+    driver.Send("ticks 100");
+    game = driver.Dump().at("minigame");
+    ASSERT_FALSE(game.is_null()) << "the panel closed before the time was up";
+  }
+  EXPECT_EQ(game.at("seconds"), 0);
+  EXPECT_EQ(game.at("outro"), 1) << "lost: the finish sign";
+  EXPECT_EQ(game.at("points"), 20);
+  driver.Send("ticks 400");
+  EXPECT_TRUE(driver.Dump().at("minigame").is_null());
+  EXPECT_EQ(RoundScore(driver), before + 20);
+}
+
 }  // namespace
