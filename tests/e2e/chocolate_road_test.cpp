@@ -37,7 +37,7 @@ TEST(ChocolateRoad, EveryStripDraggedIntoItsPlaceFillsTheBoxForNinety) {
     EXPECT_EQ(game.at("strips").at(n - 1).at("locked"), 1) << "strip " << n;
     EXPECT_EQ(game.at("points"), 10 * n);
     if (n == 5) {
-      driver.Send("ticks 20");
+      driver.Send("ticks 110");  // the glowing copies have faded
       driver.Send("shot " + kShots + "/minigame-chocolate-play.png");
     }
   }
