@@ -99,5 +99,6 @@ void RegisterMiniGameScript() {
   RegisterMatch3Script();
   RegisterPuddingScript();
   RegisterPuzzleScript();
+  RegisterChocolateScript();
   ScriptDriver::AddCommand("skip-minigame", SkipMiniGame);
 }

@@ -10,7 +10,9 @@
 // the "selected" and "hint" cells ([x, y]); for "findpudding" its "cards" left to right as they
 // lie now (x, faceDown, pudding) and "puddingSlot", the pudding card's place in that row (0-2).
 // For "puzzle": the "picture" number loaded and the 16 "pieces" row by row (angle in degrees
-// clockwise, turning 1 during a quarter turn).
+// clockwise, turning 1 during a quarter turn). For "chocolate" its "strips" in strip order (n,
+// x, y, locked, place [lx, ly], fits: whether a drop with the pointer where it is now would fit
+// the strip's place) and the "held" strip's number (null when none).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
@@ -20,6 +22,9 @@
 //   click-pudding-card SLOT  clicks the centre of the pudding game's card at that place in the
 //       row (0-2, left to right) as it lies now.
 //   click-piece INDEX  clicks the centre of the puzzle's piece (0-15, row by row).
+//   drag-strip N X Y  presses on a pixel of the chocolate game's strip N (1-9) that a press
+//       would take, moves the pointer over five ticks until the strip's centre is at (X, Y) and
+//       lets go there; fails when the strip is in its place or was not picked up.
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();

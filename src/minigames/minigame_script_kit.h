@@ -20,3 +20,4 @@ void RegisterPairsScript();
 void RegisterMatch3Script();
 void RegisterPuddingScript();
 void RegisterPuzzleScript();
+void RegisterChocolateScript();

@@ -106,7 +106,7 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
       return false;
     }
     Ticks(static_cast<int>(a));
-  } else if (cmd == "move" || cmd == "click") {
+  } else if (cmd == "move" || cmd == "click" || cmd == "press" || cmd == "release") {
     if (!need(2)) return false;
     if (!ReadNumber(w[1], a) || !ReadNumber(w[2], b)) {
       error = "'" + cmd + "' needs two numbers, not '" + w[1] + " " + w[2] + "'";
@@ -117,6 +117,13 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
       Game.Mouse.Press(1);
       Ticks(1);
       Game.Mouse.Release(1);
+    } else if (cmd == "press" || cmd == "release") {
+      // The button stays as left across later lines, so a drag spans several commands.
+      if (cmd == "press")
+        Game.Mouse.Press(1);
+      else
+        Game.Mouse.Release(1);
+      Ticks(1);
     }
   } else if (cmd == "key") {
     if (!need(1)) return false;

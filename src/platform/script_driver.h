@@ -1,7 +1,9 @@
 #pragma once
 // Runs a script against the booted game, one command a line:
-//   ticks N | click X Y | move X Y | key NAME | type TEXT | shot FILE.png | expect-screen NAME | dump
-//   | cost
+//   ticks N | click X Y | move X Y | press X Y | release X Y | key NAME | type TEXT | shot FILE.png
+//   | expect-screen NAME | dump | cost
+// press and release move the pointer, then press or let go of the left button for one tick; the
+// button stays as left, so a drag spans several lines.
 // Each tick is one logic tick of 5 ms on the virtual clock; a frame is drawn every third tick
 // and before every shot. `dump` prints one JSON object of observable state on one line, its
 // fields added by the screens' script parts; `cost` prints one of what the run has cost, which

@@ -179,7 +179,7 @@ TEST_F(MiniGameTest, TheMiniGamesNotBuiltYetOpenNothingAndScoreNothing) {
   EnterTable();
   screen().Player.SaveData.allowMinigames = 1;
   const int score = screen().Player.roundScore;
-  for (const char* suit : {"MG_SNOWMAN", "MG_CHOC"}) {
+  for (const char* suit : {"MG_SNOWMAN"}) {
     ShowMiniGameOfCard(suit);
     EXPECT_EQ(screen().CheckMiniGamesActive(), 0) << suit;
   }

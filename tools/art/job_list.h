@@ -38,5 +38,7 @@ void add_minigame_art(JobList& jobs);
 void add_pudding_art(JobList& jobs);
 // The holiday puzzle's pictures, frame and holly.
 void add_puzzle_art(JobList& jobs);
+// The chocolate-box game's gift box and its nine strips.
+void add_chocolate_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
 void add_map_art(JobList& jobs, const std::string& level_list);
