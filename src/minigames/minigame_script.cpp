@@ -97,5 +97,6 @@ void RegisterMiniGameScript() {
   ScriptDriver::AddCommand("show-minigame", ShowMiniGame);
   RegisterPairsScript();
   RegisterMatch3Script();
+  RegisterSnowmanScript();
   ScriptDriver::AddCommand("skip-minigame", SkipMiniGame);
 }

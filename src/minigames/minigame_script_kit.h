@@ -18,3 +18,4 @@ void AddMiniGameDump(const std::string& kind, std::function<void(TDumpValue&)> d
 // Each game's own commands and dump fields, registered by RegisterMiniGameScript.
 void RegisterPairsScript();
 void RegisterMatch3Script();
+void RegisterSnowmanScript();

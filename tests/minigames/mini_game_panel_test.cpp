@@ -179,7 +179,7 @@ TEST_F(MiniGameTest, TheMiniGamesNotBuiltYetOpenNothingAndScoreNothing) {
   EnterTable();
   screen().Player.SaveData.allowMinigames = 1;
   const int score = screen().Player.roundScore;
-  for (const char* suit : {"MG_SNOWMAN", "MG_FINDPUDDING", "MG_PUZZLE", "MG_CHOC"}) {
+  for (const char* suit : {"MG_FINDPUDDING", "MG_PUZZLE", "MG_CHOC"}) {
     ShowMiniGameOfCard(suit);
     EXPECT_EQ(screen().CheckMiniGamesActive(), 0) << suit;
   }

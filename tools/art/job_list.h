@@ -34,5 +34,7 @@ void add_map_strip_art(JobList& jobs);
 // The hidden-object trinkets, props, panel and meters.
 void add_hidden_object_art(JobList& jobs);
 void add_minigame_art(JobList& jobs);
+// The snowman game's body, accessories, photo, button board and buttons.
+void add_snowman_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
 void add_map_art(JobList& jobs, const std::string& level_list);

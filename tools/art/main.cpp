@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   add_map_strip_art(jobs);
   add_hidden_object_art(jobs);
   add_minigame_art(jobs);
+  add_snowman_art(jobs);
 
   Output output(argv[1]);
   const std::vector<JobFailure> failures = WorkerPool::Run(jobs.size(), [&](size_t i) { jobs[i].run(output); });
