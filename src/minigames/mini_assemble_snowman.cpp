@@ -48,31 +48,21 @@ constexpr int kControlOrder[] = {Item::MID_ARMS,   Item::HAT_BEANIE, Item::MID_B
 constexpr int kHats[] = {Item::HAT_BEANIE, Item::HAT_CAP, Item::HAT_TOPHAT};
 
 using Flag = int TMiniAssembleSnowman::*;
+struct Worn {
+  int item;
+  Flag flag;
+};
+constexpr Worn kWorn[] = {
+    {Item::MID_ARMS, &TMiniAssembleSnowman::armsAdded},   {Item::MID_BUTTONS, &TMiniAssembleSnowman::buttonsAdded},
+    {Item::MID_SCARF, &TMiniAssembleSnowman::scarfAdded}, {Item::MID_VEST, &TMiniAssembleSnowman::vestAdded},
+    {Item::HEAD_EYES, &TMiniAssembleSnowman::eyesAdded},  {Item::HEAD_MOUTH, &TMiniAssembleSnowman::mouthAdded},
+    {Item::HEAD_NOSE, &TMiniAssembleSnowman::noseAdded},  {Item::HAT_BEANIE, &TMiniAssembleSnowman::beanieAdded},
+    {Item::HAT_CAP, &TMiniAssembleSnowman::capAdded},     {Item::HAT_TOPHAT, &TMiniAssembleSnowman::tophatAdded}};
+
 Flag FlagOf(int item) {
-  switch (item) {
-    case Item::MID_ARMS:
-      return &TMiniAssembleSnowman::armsAdded;
-    case Item::MID_BUTTONS:
-      return &TMiniAssembleSnowman::buttonsAdded;
-    case Item::MID_SCARF:
-      return &TMiniAssembleSnowman::scarfAdded;
-    case Item::MID_VEST:
-      return &TMiniAssembleSnowman::vestAdded;
-    case Item::HEAD_EYES:
-      return &TMiniAssembleSnowman::eyesAdded;
-    case Item::HEAD_MOUTH:
-      return &TMiniAssembleSnowman::mouthAdded;
-    case Item::HEAD_NOSE:
-      return &TMiniAssembleSnowman::noseAdded;
-    case Item::HAT_BEANIE:
-      return &TMiniAssembleSnowman::beanieAdded;
-    case Item::HAT_CAP:
-      return &TMiniAssembleSnowman::capAdded;
-    case Item::HAT_TOPHAT:
-      return &TMiniAssembleSnowman::tophatAdded;
-    default:
-      return nullptr;
-  }
+  for (const Worn& w : kWorn)
+    if (w.item == item) return w.flag;
+  return nullptr;
 }
 
 const char* ButtonOf(int item) {

@@ -14,51 +14,42 @@ constexpr int kTargetOrder[] = {Item::LOWER_BODY, Item::MID_BODY, Item::MID_BUTT
                                 Item::HAT_BEANIE, Item::HAT_CAP,  Item::HAT_TOPHAT};
 
 bool Success(int throwValue) { return throwValue < 50; }
-}  // namespace
 
-TSnowmanOffset SnowmanPartOffset(int item) {
-  switch (item) {
-    case Item::LOWER_BODY:
-      return {0, 100};
-    case Item::MID_BUTTONS:
-      return {0, 10};
-    case Item::MID_VEST:
-      return {0, -5};
-    case Item::MID_ARMS:
-      return {0, -40};
-    case Item::HEAD:
-    case Item::HEAD_EYES:
-      return {0, -100};
-    case Item::HEAD_MOUTH:
-      return {0, -70};
-    case Item::HEAD_NOSE:
-      return {-5, -85};
-    case Item::HAT_BEANIE:
-      return {5, -142};
-    case Item::HAT_CAP:
-      return {-10, -150};
-    case Item::HAT_TOPHAT:
-      return {0, -160};
-    default:  // the mid body and the scarf sit on the point itself
-      return {0, 0};
-  }
+// Every part: its picture's bank name, where it goes, its picture and, for an accessory, the
+// target's flag.
+struct Part {
+  int item;
+  const char* name;
+  TSnowmanOffset at;
+  ImagePtr TSnowMan::*image;
+  int TSnowMan::*has;
+};
+constexpr Part kParts[] = {
+    {Item::LOWER_BODY, "lower_body", {0, 100}, &TSnowMan::lowerBodyGI, nullptr},
+    {Item::MID_BODY, "mid_body", {0, 0}, &TSnowMan::midBodyGI, nullptr},
+    {Item::MID_ARMS, "mid_arms", {0, -40}, &TSnowMan::armsGI, &TSnowMan::hasArms},
+    {Item::MID_BUTTONS, "mid_buttons", {0, 10}, &TSnowMan::buttonsGI, &TSnowMan::hasButtons},
+    {Item::MID_SCARF, "mid_scarf", {0, 0}, &TSnowMan::scarfGI, &TSnowMan::hasScarf},
+    {Item::MID_VEST, "mid_vest", {0, -5}, &TSnowMan::vestGI, &TSnowMan::hasVest},
+    {Item::HEAD, "head", {0, -100}, &TSnowMan::headGI, nullptr},
+    {Item::HEAD_EYES, "head_eyes", {0, -100}, &TSnowMan::eyesGI, &TSnowMan::hasEyes},
+    {Item::HEAD_MOUTH, "head_mouth", {0, -70}, &TSnowMan::mouthGI, &TSnowMan::hasMouth},
+    {Item::HEAD_NOSE, "head_nose", {-5, -85}, &TSnowMan::noseGI, &TSnowMan::hasNose},
+    {Item::HAT_BEANIE, "top_beanie", {5, -142}, &TSnowMan::beanieGI, &TSnowMan::hasBeanie},
+    {Item::HAT_CAP, "top_cap", {-10, -150}, &TSnowMan::capGI, &TSnowMan::hasCap},
+    {Item::HAT_TOPHAT, "top_tophat", {0, -160}, &TSnowMan::tophatGI, &TSnowMan::hasTophat},
+};
+
+const Part* PartOf(int item) {
+  for (const Part& p : kParts)
+    if (p.item == item) return &p;
+  return nullptr;
 }
+}  // namespace
 
 TSnowMan::TSnowMan() {
   photoGI = ImageBank.Find("photo");
-  lowerBodyGI = ImageBank.Find("lower_body");
-  midBodyGI = ImageBank.Find("mid_body");
-  armsGI = ImageBank.Find("mid_arms");
-  buttonsGI = ImageBank.Find("mid_buttons");
-  scarfGI = ImageBank.Find("mid_scarf");
-  vestGI = ImageBank.Find("mid_vest");
-  headGI = ImageBank.Find("head");
-  mouthGI = ImageBank.Find("head_mouth");
-  noseGI = ImageBank.Find("head_nose");
-  eyesGI = ImageBank.Find("head_eyes");
-  beanieGI = ImageBank.Find("top_beanie");
-  capGI = ImageBank.Find("top_cap");
-  tophatGI = ImageBank.Find("top_tophat");
+  for (const Part& p : kParts) this->*(p.image) = ImageBank.Find(p.name);
 }
 
 SnowManPtr TSnowMan::Create() {
@@ -99,71 +90,20 @@ void TSnowMan::DressAtRandom() {
 }
 
 int TSnowMan::Has(int item) const {
-  switch (item) {
-    case Item::MID_ARMS:
-      return hasArms;
-    case Item::MID_BUTTONS:
-      return hasButtons;
-    case Item::MID_SCARF:
-      return hasScarf;
-    case Item::MID_VEST:
-      return hasVest;
-    case Item::HEAD_EYES:
-      return hasEyes;
-    case Item::HEAD_MOUTH:
-      return hasMouth;
-    case Item::HEAD_NOSE:
-      return hasNose;
-    case Item::HAT_BEANIE:
-      return hasBeanie;
-    case Item::HAT_CAP:
-      return hasCap;
-    case Item::HAT_TOPHAT:
-      return hasTophat;
-    default:
-      return 0;
-  }
+  const Part* p = PartOf(item);
+  return p && p->has ? this->*(p->has) : 0;
 }
 
 ImagePtr TSnowMan::ImageOf(int item) const {
-  switch (item) {
-    case Item::LOWER_BODY:
-      return lowerBodyGI;
-    case Item::MID_BODY:
-      return midBodyGI;
-    case Item::MID_ARMS:
-      return armsGI;
-    case Item::MID_BUTTONS:
-      return buttonsGI;
-    case Item::MID_SCARF:
-      return scarfGI;
-    case Item::MID_VEST:
-      return vestGI;
-    case Item::HEAD:
-      return headGI;
-    case Item::HEAD_EYES:
-      return eyesGI;
-    case Item::HEAD_MOUTH:
-      return mouthGI;
-    case Item::HEAD_NOSE:
-      return noseGI;
-    case Item::HAT_BEANIE:
-      return beanieGI;
-    case Item::HAT_CAP:
-      return capGI;
-    case Item::HAT_TOPHAT:
-      return tophatGI;
-    default:
-      return nullptr;
-  }
+  const Part* p = PartOf(item);
+  return p ? this->*(p->image) : nullptr;
 }
 
 void TSnowMan::DrawPart(int item, float px, float py, float scale) const {
-  const ImagePtr image = ImageOf(item);
-  if (!image) return;
-  const TSnowmanOffset at = SnowmanPartOffset(item);
+  const Part* p = PartOf(item);
+  if (!p) return;
   SetScale(scale, scale);
-  DrawImage(*image, px + at.dx * scale, py + at.dy * scale);
+  DrawImage(*(this->*(p->image)), px + p->at.dx * scale, py + p->at.dy * scale);
 }
 
 int TSnowMan::Draw() {

@@ -6,11 +6,10 @@
 #include "minigames/snowman_item_type.h"
 #include "platform/game_image.h"
 
-// Where a part's picture goes from the mid-body point at scale 1 (both scale with the drawing).
+// A place on the snowman from its mid-body point at scale 1 (both scale with the drawing).
 struct TSnowmanOffset {
   float dx = 0, dy = 0;
 };
-TSnowmanOffset SnowmanPartOffset(int item);
 
 class TSnowMan {
  public:
