@@ -340,37 +340,37 @@ void cap(Canvas& pic, cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// A slice of the top hat's crown between two heights: its sides flare a little towards the top
+// and its edges curve round the front.
+void crown_band(cairo_t* cr, double bottom, double top) {
+  auto half = [](double y) { return 33 + (y + 138) / -60 * 3; };
+  cairo_move_to(cr, -half(bottom), bottom);
+  cairo_line_to(cr, -half(top), top);
+  cairo_curve_to(cr, -20, top - 4, 20, top - 4, half(top), top);
+  cairo_line_to(cr, half(bottom), bottom);
+  cairo_curve_to(cr, 20, bottom + 4, -20, bottom + 4, -half(bottom), bottom);
+  cairo_close_path(cr);
+}
+
 // A tall black hat with a cranberry band and holly.
 void tophat(Canvas& pic, cairo_t* cr) {
-  auto shape = [](cairo_t* c) {
-    ellipse(c, 0, -136, 54, 9);
-    cairo_move_to(c, -33, -138);
-    cairo_line_to(c, -36, -198);
-    cairo_curve_to(c, -20, -204, 20, -204, 36, -198);
-    cairo_line_to(c, 33, -138);
-    cairo_close_path(c);
-  };
-  soft_shadow(pic, shape, 0, 3, 4, 0.35, pal::midnight);
+  soft_shadow(
+      pic,
+      [](cairo_t* c) {
+        ellipse(c, 0, -136, 54, 9);
+        crown_band(c, -138, -198);
+      },
+      0, 3, 4, 0.35, pal::midnight);
   ellipse(cr, 0, -136, 54, 9);
   linear_source(cr, 0, -145, 0, -127, {{0, hex(0x3A3F52)}, {1, pal::ink}});
   cairo_fill(cr);
-  cairo_move_to(cr, -33, -138);
-  cairo_line_to(cr, -36, -198);
-  cairo_curve_to(cr, -20, -204, 20, -204, 36, -198);
-  cairo_line_to(cr, 33, -138);
-  cairo_curve_to(cr, 20, -134, -20, -134, -33, -138);
-  cairo_close_path(cr);
+  crown_band(cr, -138, -198);
   linear_source(cr, -36, 0, 36, 0, {{0, pal::ink}, {0.3, hex(0x444A60)}, {0.55, hex(0x2A2E3D)}, {1, pal::ink}});
   cairo_fill(cr);
   ellipse(cr, 0, -199, 36, 5);
   set_colour(cr, hex(0x4A5066));
   cairo_fill(cr);
-  cairo_move_to(cr, -33.5, -149);
-  cairo_line_to(cr, -34.2, -162);
-  cairo_curve_to(cr, -20, -166, 20, -166, 34.2, -162);
-  cairo_line_to(cr, 33.5, -149);
-  cairo_curve_to(cr, 20, -145, -20, -145, -33.5, -149);
-  cairo_close_path(cr);
+  crown_band(cr, -149, -162);
   linear_source(cr, 0, -166, 0, -145, {{0, pal::berry}, {1, pal::wine}});
   cairo_fill(cr);
   holly_sprig(cr, 20, -158, 22, 0);
