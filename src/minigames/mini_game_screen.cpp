@@ -137,5 +137,3 @@ int TMiniGameScreen::TimeLimit(int seconds) const {
 void TMiniGameScreen::CreateStandardClock(float clockX) {
   clock = TClock::CreateClock("watch", clockX, clockPosY, this, time, -1, 0, kWarnSeconds);
 }
-
-int TMiniGameNotBuilt::Show(int) { return 0; }

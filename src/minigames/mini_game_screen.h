@@ -72,11 +72,3 @@ class TMiniGameScreen : public TScreen, public TMiniGamePanel {
   void LayOutPanel();
   void DimTable() const;
 };
-
-// A mini-game whose own game is not built yet: a card that shows it opens nothing, so the
-// round goes on at once with no points.
-class TMiniGameNotBuilt : public TMiniGameScreen {
- public:
-  using TMiniGameScreen::TMiniGameScreen;
-  int Show(int how) override;
-};

@@ -100,5 +100,6 @@ void RegisterMiniGameScript() {
   RegisterPuddingScript();
   RegisterPuzzleScript();
   RegisterChocolateScript();
+  RegisterSnowmanScript();
   ScriptDriver::AddCommand("skip-minigame", SkipMiniGame);
 }

@@ -12,7 +12,8 @@
 // For "puzzle": the "picture" number loaded and the 16 "pieces" row by row (angle in degrees
 // clockwise, turning 1 during a quarter turn). For "chocolate" its "strips" in strip order (n,
 // x, y, locked, place [lx, ly], fits: whether a drop with the pointer where it is now would fit
-// the strip's place) and the "held" strip's number (null when none).
+// the strip's place) and the "held" strip's number (null when none). For "snowman": what the player's snowman has "worn" and what the photo's snowman "wanted",
+// each an object of the ten accessories by name (1 or 0).
 //
 // Commands:
 //   show-minigame KIND  shows that mini-game (match3, matchthemup, snowman, findpudding,
@@ -25,6 +26,8 @@
 //   drag-strip N X Y  presses on a pixel of the chocolate game's strip N (1-9) that a press
 //       would take, moves the pointer over five ticks until the strip's centre is at (X, Y) and
 //       lets go there; fails when the strip is in its place or was not picked up.
+//   click-accessory NAME  clicks the centre of the snowman game's button of that accessory
+//       (beanie, buttons, cap, eyes, mouth, nose, arms, scarf, tophat, vest).
 //   skip-minigame  closes the shown mini-game's tip, waits out its intro, clicks SKIP and ticks
 //       until the panel has gone, as a player who does not want to play it would.
 void RegisterMiniGameScript();

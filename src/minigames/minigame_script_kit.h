@@ -21,3 +21,4 @@ void RegisterMatch3Script();
 void RegisterPuddingScript();
 void RegisterPuzzleScript();
 void RegisterChocolateScript();
+void RegisterSnowmanScript();

@@ -175,16 +175,4 @@ TEST_F(MiniGameTest, ACardOpensItsMiniGameOnlyWhenThePlayerAllowsThem) {
   }
 }
 
-TEST_F(MiniGameTest, TheMiniGamesNotBuiltYetOpenNothingAndScoreNothing) {
-  EnterTable();
-  screen().Player.SaveData.allowMinigames = 1;
-  const int score = screen().Player.roundScore;
-  for (const char* suit : {"MG_SNOWMAN"}) {
-    ShowMiniGameOfCard(suit);
-    EXPECT_EQ(screen().CheckMiniGamesActive(), 0) << suit;
-  }
-  EXPECT_EQ(ShowMiniGameOfCard("hearts"), 0);
-  EXPECT_EQ(screen().Player.roundScore, score);
-}
-
 }  // namespace

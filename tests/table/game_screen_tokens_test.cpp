@@ -61,6 +61,9 @@ TEST_F(Tokens, EachSpecialCardLandsAndAllButPickLeaveAfterTheWait) {
                {"wild", "wild1", true, 0, 1},
                {"pick", "wild2", false, 0, 0},
                {"MG_SNOWMAN", "card_minigame5", true, 0, 0}};
+  // The flight off is what this follows: with mini-games on, the one the card opens would hold the
+  // table until it closed (the mini-game card tests show it opening).
+  screen().Player.SaveData.allowMinigames = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.suit);
     TickUntilIdle();

@@ -40,5 +40,7 @@ void add_pudding_art(JobList& jobs);
 void add_puzzle_art(JobList& jobs);
 // The chocolate-box game's gift box and its nine strips.
 void add_chocolate_art(JobList& jobs);
+// The snowman game's body, accessories, photo, button board and buttons.
+void add_snowman_art(JobList& jobs);
 // The map is drawn around the marker points of the level list at this path.
 void add_map_art(JobList& jobs, const std::string& level_list);

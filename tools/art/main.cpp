@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   add_pudding_art(jobs);
   add_puzzle_art(jobs);
   add_chocolate_art(jobs);
+  add_snowman_art(jobs);
 
   Output output(argv[1]);
   const std::vector<JobFailure> failures = WorkerPool::Run(jobs.size(), [&](size_t i) { jobs[i].run(output); });
