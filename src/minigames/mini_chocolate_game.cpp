@@ -78,14 +78,7 @@ void TMiniChocolateGame::SpreadStrips() {
 }
 
 int TMiniChocolateGame::MiniGameLogic() {
-  if (clock->seconds <= clock->maxtime) {
-    if (state != FINISH) {
-      TMiniGameScreen::Play(clock->timeUpSnd);
-      EndMiniGame(0);
-      state = FINISH;
-    }
-    return 0;
-  }
+  if (TimeIsUp(state, FINISH)) return 0;
   if (state != FINISH) clock->Manage();
   if (state == START) {
     Fall();

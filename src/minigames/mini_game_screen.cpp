@@ -88,6 +88,15 @@ int TMiniGameScreen::EndMiniGame(int win) {
   return 1;
 }
 
+bool TMiniGameScreen::TimeIsUp(int& state, int finishState) {
+  if (clock->seconds > clock->maxtime) return false;
+  if (state != finishState && EndMiniGame(0)) {
+    Play(clock->timeUpSnd);
+    state = finishState;
+  }
+  return true;
+}
+
 int TMiniGameScreen::IntroCheck() {
   IntroAnim->Manage();
   return 0;

@@ -30,6 +30,10 @@ class TMiniGameScreen : public TScreen, public TMiniGamePanel {
   virtual int ShowTutorial(int number, const std::string& insertText, const std::string& titleKey);
   // Starts the outro ("welldone" when won, else "finish"); refused while the intro or outro runs.
   virtual int EndMiniGame(int win);
+  // Whether the clock has run out. Then the game is ended lost with the clock's time-up sound
+  // and `state` becomes `finishState`; an end the intro refuses is asked for again on the next
+  // tick, so the panel is never left up over a finished game.
+  bool TimeIsUp(int& state, int finishState);
   virtual int IntroCheck();
   virtual int OutroCheck();
   virtual int MiniGameLogic() { return 0; }

@@ -52,14 +52,7 @@ void TMiniHolidayPuzzle::PlayTurns() {
 }
 
 int TMiniHolidayPuzzle::MiniGameLogic() {
-  if (clock->seconds <= clock->maxtime) {
-    // As with the solve, a time-up refused during the intro is tried again on the next tick.
-    if (state != FINISH && EndMiniGame(0)) {
-      Play(clock->timeUpSnd);
-      state = FINISH;
-    }
-    return 0;
-  }
+  if (TimeIsUp(state, FINISH)) return 0;
   if (state != FINISH) clock->Manage();
   switch (state) {
     case START:

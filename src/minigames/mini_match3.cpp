@@ -34,17 +34,11 @@ int TMiniMatch3::MiniGameInit() {
 }
 
 int TMiniMatch3::MiniGameLogic() {
-  if (clock->seconds > clock->maxtime) {
-    if (!complete) clock->Manage();
-    level->Update();
-    if (state == WAITING && level->AmountLeft() == 0 && !complete) {
-      Play(completedSound);
-      EndMiniGame(1);
-      complete = 1;
-    }
-  } else if (!complete) {
-    Play(clock->timeUpSnd);
-    EndMiniGame(0);
+  if (TimeIsUp(complete, 1)) return 0;
+  if (!complete) clock->Manage();
+  level->Update();
+  if (state == WAITING && level->AmountLeft() == 0 && !complete && EndMiniGame(1)) {
+    Play(completedSound);
     complete = 1;
   }
   return 0;

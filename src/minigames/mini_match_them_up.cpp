@@ -61,14 +61,7 @@ void TMiniMatchThemUp::CreateCards() {
 }
 
 int TMiniMatchThemUp::MiniGameLogic() {
-  if (clock->seconds <= clock->maxtime) {
-    if (state != FINISH) {
-      Play(clock->timeUpSnd);
-      EndMiniGame(0);
-      state = FINISH;
-    }
-    return 0;
-  }
+  if (TimeIsUp(state, FINISH)) return 0;
   if (state != FINISH) clock->Manage();
   switch (state) {
     case START:

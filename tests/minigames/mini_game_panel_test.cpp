@@ -2,6 +2,9 @@
 #include "core/mini_game_panel.h"
 #include "mini_game_fixture.h"
 #include "minigames/clock.h"
+#include "minigames/mini_assemble_snowman.h"
+#include "minigames/mini_chocolate_game.h"
+#include "minigames/mini_holiday_puzzle.h"
 #include "minigames/mini_match3.h"
 #include "minigames/mini_match_them_up.h"
 #include "platform/profile.h"
@@ -172,6 +175,25 @@ TEST_F(MiniGameTest, ACardOpensItsMiniGameOnlyWhenThePlayerAllowsThem) {
       c.game->Hide();
       ASSERT_GT(TicksUntilClosed(*c.game), 0);
     }
+  }
+}
+
+TEST_F(MiniGameTest, AClockRunOutDuringTheIntroEndsTheGameOnceTheIntroIsOver) {
+  EnterTable();
+  for (TMiniGameScreen* game :
+       {static_cast<TMiniGameScreen*>(MiniMatchThemUpPtr), static_cast<TMiniGameScreen*>(MiniMatch3Ptr),
+        static_cast<TMiniGameScreen*>(MiniAssembleSnowmanPtr), static_cast<TMiniGameScreen*>(MiniHolidayPuzzlePtr),
+        static_cast<TMiniGameScreen*>(MiniChocolateGamePtr)}) {
+    SCOPED_TRACE(game->name);
+    game->Show(1);
+    game->clock->seconds = 0;
+    h.Ticks(5);
+    EXPECT_TRUE(game->IntroAnim->IsRunning());
+    EXPECT_FALSE(game->OutroAnim->IsRunning()) << "the intro refuses the end";
+    h.Ticks(200);
+    EXPECT_TRUE(game->OutroAnim->IsRunning()) << "asked again once the intro is over";
+    EXPECT_GT(TicksUntilClosed(*game), 0);
+    EXPECT_EQ(game->pointsThisShow, 0);
   }
 }
 
