@@ -158,7 +158,9 @@ TEST_F(ChocolateTest, ADropWithThePointerJustOffThePlaceFitsWithinTheOutlineGrow
   Playing();
   for (int n = 1; n <= 9; ++n) {
     LayApart(n, 512, 600);
-    const auto [px, py] = PickPoint(n);
+    // Plain names, not a structured binding: the lambda below captures them.
+    const std::pair<float, float> pick = PickPoint(n);
+    const float px = pick.first, py = pick.second;
     // Outward from the strip's centre through the pointer, to the first drop that has the
     // pointer off the strip's outline drawn at its place.
     float ux = px - 512, uy = py - 600;
