@@ -16,6 +16,7 @@
 #include "platform/sdl_context.h"
 #include "platform/strings.h"
 #include "platform/word_wrap.h"
+#include "platform/x11_display_watch.h"
 
 int StartedFlag = 0;
 int StartupStageCode = 0;
@@ -66,7 +67,7 @@ void ShowErrorBox(const std::string& message) {
   if (OnProcessEnd) OnProcessEnd();
   Audio.Close();
   std::fflush(stdout);
-  SDL_Quit();
+  if (!sdl::WindowLost()) SDL_Quit();  // see CloseWindow
   std::exit(1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/present_filter.h"
 #include "platform/sdl_context.h"
 #include "platform/strings.h"
+#include "platform/x11_display_watch.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ int VirtualKeyFromName(const std::string& name) {
 
 void TGame::PumpEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  // A window destroyed from outside is closed as a player's close would close it.
+  if (sdl::WindowLost() && !pendingClose_) ++pendingClose_;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/sdl_context.h"
+#include "platform/x11_display_watch.h"
 
 std::unique_ptr<RenderBackend> MakeSdlRenderBackend(SDL_Renderer* renderer, bool vsync);
 
@@ -96,6 +97,7 @@ std::unique_ptr<RenderBackend> OpenWindow(const VideoMode& mode, const std::stri
     window = nullptr;
     return nullptr;
   }
+  WatchDisplay(window);
   ApplyLogicalSize(mode);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
@@ -116,6 +118,13 @@ void ApplyMode(const VideoMode& mode) {
 }
 
 void CloseWindow() {
+  // A window destroyed from outside is left as it is: taking its remains down waits for the
+  // window's unmapping, which never comes, and the process ends next anyway.
+  if (WindowLost()) {
+    renderer = nullptr;
+    window = nullptr;
+    return;
+  }
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   renderer = nullptr;
