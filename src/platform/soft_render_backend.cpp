@@ -98,31 +98,12 @@ void SoftRenderBackend::Rasterise() {
   if (!pending_.empty()) {
     SoftFrame frame{frame_.data(), w_, h_};
     int bands = pool_.Threads() == 1 ? 1 : std::min(h_, pool_.Threads() * kBandsPerThread);
-    auto bandTop = [&](int band) { return static_cast<int>(static_cast<int64_t>(h_) * band / bands); };
-    // The band holding a row: the estimate is off by at most one where the division rounds.
-    auto bandOf = [&](int row) {
-      int band = std::clamp(static_cast<int>(static_cast<int64_t>(row) * bands / h_), 0, bands - 1);
-      while (band + 1 < bands && bandTop(band + 1) <= row) ++band;
-      while (band > 0 && bandTop(band) > row) --band;
-      return band;
-    };
-    bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
-    auto forBands = [&](auto&& f) {
-      for (size_t i = 0; i < pending_.size(); ++i) {
-        int top = std::max(pendingRows_[i].top, 0), bottom = std::min(pendingRows_[i].bottom, h_);
-        if (top >= bottom) continue;
-        for (int band = bandOf(top), last = bandOf(bottom - 1); band <= last; ++band) f(band, i);
-      }
-    };
-    forBands([&](int band, size_t) { ++bandStart_[static_cast<size_t>(band) + 1]; });
-    for (int band = 0; band < bands; ++band) bandStart_[band + 1] += bandStart_[band];
-    bandCommands_.resize(bandStart_[bands]);
-    bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
-    forBands([&](int band, size_t i) { bandCommands_[bandFill_[band]++] = static_cast<uint32_t>(i); });
     pool_.Run(bands, [&](int band) {
-      int top = bandTop(band), bottom = bandTop(band + 1);
-      for (uint32_t at = bandStart_[band]; at < bandStart_[band + 1]; ++at)
-        RasteriseRows(pending_[bandCommands_[at]].command, frame, top, bottom);
+      int top = static_cast<int>(static_cast<int64_t>(h_) * band / bands);
+      int bottom = static_cast<int>(static_cast<int64_t>(h_) * (band + 1) / bands);
+      for (size_t i = 0; i < pending_.size(); ++i)
+        if (pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)
+          RasteriseRows(pending_[i].command, frame, top, bottom);
     });
     // The band threads hold this list in their caches now: the next frame records into the
     // list drawn longest ago, whose lines have mostly left their caches, so writing it seldom

@@ -53,9 +53,6 @@ class SoftRenderBackend : public RenderBackend {
     int top, bottom;
   };
   std::vector<RowSpan> pendingRows_;
-  // Each band's commands in order (band b's run starts at bandStart_[b]), so a band walks only
-  // the commands that reach it.
-  std::vector<uint32_t> bandStart_, bandCommands_, bandFill_;
   std::array<std::vector<SoftCommandSlot>, 7> resting_;  // lists drawn in earlier frames, newest first
   // Textures read by pending commands, kept alive through updates and destruction.
   std::vector<std::shared_ptr<const SoftTexture>> inUse_;
