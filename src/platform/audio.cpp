@@ -98,12 +98,18 @@ void TAudio::Close() {
 
 unsigned TAudio::BufferFor(const SoundPtr& sound) {
   if (Silent() || sound->buffer) return sound->buffer;
+  if (!sound->Decode()) {
+    PlatformLog("Could not decode sound " + sound->name);
+    return 0;
+  }
   const ALenum format = sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   alGetError();
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, format, sound->samples.data(), static_cast<ALsizei>(sound->samples.size() * sizeof(int16_t)),
                sound->sampleRate);
+  // The buffer holds its own copy; a long sound can decode again should the device reopen.
+  if (sound->encoded) std::vector<int16_t>().swap(sound->samples);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer);
     return 0;

@@ -1,10 +1,12 @@
 #include "platform/font_raster.h"
 
 #include <cstdlib>
+#include <map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 
 namespace {
 
@@ -27,6 +29,38 @@ void ReleaseLibrary() {
 }
 
 FT_Face AsFace(void* face) { return static_cast<FT_Face>(face); }
+
+// One face per font file serves every size and style of it (each raster has its own FT_Size),
+// so a file is parsed once however many fonts the game makes of it.
+struct SharedFace {
+  FT_Face face = nullptr;
+  int users = 0;
+};
+std::map<std::string, SharedFace>& Faces() {
+  static auto* faces = new std::map<std::string, SharedFace>;
+  return *faces;
+}
+
+FT_Face AcquireFace(FT_Library library, const std::string& path) {
+  SharedFace& shared = Faces()[path];
+  if (!shared.face && FT_New_Face(library, path.c_str(), 0, &shared.face) != 0) {
+    Faces().erase(path);
+    return nullptr;
+  }
+  ++shared.users;
+  return shared.face;
+}
+
+void ReleaseFace(FT_Face face) {
+  for (auto it = Faces().begin(); it != Faces().end(); ++it) {
+    if (it->second.face != face) continue;
+    if (--it->second.users == 0) {
+      FT_Done_Face(face);
+      Faces().erase(it);
+    }
+    return;
+  }
+}
 
 // 26.6 fixed point to whole pixels, away from the baseline.
 int CeilPixels(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
@@ -59,7 +93,9 @@ void CopyCoverage(const FT_Bitmap& bitmap, GlyphBitmap& glyph) {
 FontRaster::~FontRaster() { Close(); }
 
 void FontRaster::Close() {
-  if (face_) FT_Done_Face(AsFace(face_));
+  if (ftSize_) FT_Done_Size(static_cast<FT_Size>(ftSize_));
+  ftSize_ = nullptr;
+  if (face_) ReleaseFace(AsFace(face_));
   face_ = nullptr;
   if (library_) ReleaseLibrary();
   library_ = nullptr;
@@ -72,14 +108,21 @@ bool FontRaster::Open(const std::string& path, int pixelSize, int style) {
   FT_Library library = AcquireLibrary();
   if (!library) return false;
   library_ = library;
-  FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+  FT_Face face = AcquireFace(library, path);
+  if (!face) {
     Close();
     return false;
   }
   face_ = face;
+  FT_Size ftSize = nullptr;
+  if (FT_New_Size(face, &ftSize) != 0) {
+    Close();
+    return false;
+  }
+  ftSize_ = ftSize;
   // Styles are made by changing outlines, so a font without outlines cannot serve.
-  if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+  if (!FT_IS_SCALABLE(face) || FT_Activate_Size(ftSize) != 0 ||
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
     Close();
     return false;
   }
@@ -91,7 +134,7 @@ bool FontRaster::Open(const std::string& path, int pixelSize, int style) {
 }
 
 bool FontRaster::LoadStyledGlyph(char32_t codePoint) {
-  if (!face_) return false;
+  if (!face_ || FT_Activate_Size(static_cast<FT_Size>(ftSize_)) != 0) return false;
   FT_Face face = AsFace(face_);
   // FT_Get_Char_Index gives 0, the font's default glyph, for a missing code point.
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);

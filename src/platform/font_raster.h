@@ -38,7 +38,8 @@ class FontRaster {
   bool LoadStyledGlyph(char32_t codePoint);
 
   void* library_ = nullptr;
-  void* face_ = nullptr;
+  void* face_ = nullptr;    // shared with every other raster of the same file
+  void* ftSize_ = nullptr;  // this raster's own size on that face
   int size_ = 0;
   int style_ = 0;
   int ascender_ = 0;

@@ -119,19 +119,13 @@ void TParticle::StoreCentreCoords() {
   centreY = y;
 }
 
-void TParticle::MoveBuiltIn() {
-  if (moveSpeed > 0.0f) {
-    tweenTimer += moveSpeed * Delta;
-    float u = std::min(tweenTimer, 1.0f);
-    x = Eased(tweenTypeX, startX, endX, u);
-    y = Eased(tweenTypeY, startY, endY, u);
-    if (tweenScale) ScaleX = ScaleY = Eased(tweenTypeX, startScale, endScale, u);
-    if (tweenTimer >= 1.0f && DestinationReached) DestinationReached(*this);
-    return;
-  }
-  x += dx * Delta;
-  y += dy * Delta;
-  dy += ygravity * Delta;
+void TParticle::MoveTween() {
+  tweenTimer += moveSpeed * Delta;
+  float u = std::min(tweenTimer, 1.0f);
+  x = Eased(tweenTypeX, startX, endX, u);
+  y = Eased(tweenTypeY, startY, endY, u);
+  if (tweenScale) ScaleX = ScaleY = Eased(tweenTypeX, startScale, endScale, u);
+  if (tweenTimer >= 1.0f && DestinationReached) DestinationReached(*this);
 }
 
 void TParticle::Wobble() {
@@ -172,25 +166,33 @@ bool TParticle::OutsideWindow() const {
 
 void TParticle::Update() {
   if (dead_) return;
+  // Delta is read once: every store to a float field below could otherwise be taken to change
+  // it and have it read again.
+  const float delta = Delta;
   if (DelayCounter > 0.0f) {
-    DelayCounter -= Delta;
+    DelayCounter -= delta;
     return;
   }
   // The built-in motion moves the centre; the wobble is laid on top of it afterwards.
   if (sine && !UserMove) x -= wobble_;
   if (UserMove)
     UserMove(*this);
-  else
-    MoveBuiltIn();
+  else if (moveSpeed > 0.0f)
+    MoveTween();
+  else {
+    x += dx * delta;
+    y += dy * delta;
+    dy += ygravity * delta;
+  }
   if (sine) Wobble();
-  Rotation += rotate * rotationSpeed * Delta;
-  ScaleX += scaleSpeed * Delta;
-  ScaleY += scaleSpeed * Delta;
-  Fade();
-  age += Delta;
+  Rotation += rotate * rotationSpeed * delta;
+  ScaleX += scaleSpeed * delta;
+  ScaleY += scaleSpeed * delta;
+  if (envelope_.Running() || FadeLength > 0.0f) Fade();
+  age += delta;
   if (lifeLength > 0.0f && age >= lifeLength) Kill();
   if (!NoOutOfBounds && OutsideWindow()) Kill();
-  ManagePhases();
+  if (phase_ >= 0) ManagePhases();
 }
 
 void TParticle::Draw(float offsetX) const {

@@ -113,7 +113,7 @@ class alignas(64) TParticle {
     float dx, dy, rotationSpeed, scaleSpeed;
     float fadeIn, fadeHold, fadeOut;  // ms
   };
-  void MoveBuiltIn();
+  void MoveTween();  // the built-in motion while a tween runs
   void Wobble();
   void Fade();
   bool OutsideWindow() const;

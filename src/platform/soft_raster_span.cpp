@@ -239,7 +239,7 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
 // from the mapping, then walked.
 template <class Sampler, bool kModulate, class Blend>
 SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  const Texels t{Blend::kPremultiplied ? d.texture->premultiplied.data() : d.texture->straight.data(),
+  const Texels t{d.texture->Texels(Blend::kPremultiplied),
                  static_cast<size_t>(d.texture->w),
                  d.texLeft,
                  d.texTop,

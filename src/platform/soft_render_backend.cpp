@@ -61,6 +61,9 @@ void SoftRenderBackend::Record(const SoftCommand& command, int top, int bottom) 
 void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   TextureSlot* slot = Find(d.texture);
   if (!slot) return;
+  soft::WithBlend(d.blend, [&](auto mode) {
+    if (decltype(mode)::kPremultiplied) slot->texture->PreparePremultiplied();
+  });
   auto& command = std::get<SoftTextureDraw>(pending_.emplace_back(SoftCommandSlot{SoftTextureDraw{}}).command);
   if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command)) {
     Use(*slot);

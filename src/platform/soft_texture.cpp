@@ -11,13 +11,22 @@ std::shared_ptr<SoftTexture> MakeSoftTexture(const Pixmap& pixels, bool linear) 
   t->w = pixels.w;
   t->h = pixels.h;
   t->linear = linear;
+  t->opaque = true;
   t->straight.resize(count);
-  t->premultiplied.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* p = &pixels.rgba[i * 4];
-    uint32_t a = p[3];
-    t->straight[i] = soft::Pack(p[0], p[1], p[2], a);
-    t->premultiplied[i] = soft::Pack(soft::Div255(p[0] * a), soft::Div255(p[1] * a), soft::Div255(p[2] * a), a);
+    t->straight[i] = soft::Pack(p[0], p[1], p[2], p[3]);
+    t->opaque = t->opaque && p[3] == 255;
   }
   return t;
+}
+
+void SoftTexture::PreparePremultiplied() {
+  if (opaque || !premultiplied_.empty()) return;
+  premultiplied_.resize(straight.size());
+  for (size_t i = 0; i < straight.size(); ++i) {
+    uint32_t s = straight[i], a = s >> 24;
+    premultiplied_[i] = soft::Pack(soft::Div255((s & 0xFF) * a), soft::Div255((s >> 8 & 0xFF) * a),
+                                   soft::Div255((s >> 16 & 0xFF) * a), a);
+  }
 }

@@ -9,8 +9,10 @@
 
 class TMusicStream;
 
-// Decoded PCM with the manifest's playback settings. `pitch` is applied when a play starts;
-// changing it later does not affect channels already playing.
+// PCM with the manifest's playback settings. `pitch` is applied when a play starts; changing it
+// later does not affect channels already playing. A long sound keeps its compressed file and is
+// decoded only when an audible play needs it (its buffer then holds the PCM, not `samples`), so
+// the music, voices and long effects cost no memory until heard and a silent run decodes nothing.
 class TSound : public std::enable_shared_from_this<TSound> {
  public:
   std::string name;  // upper-cased bank name
@@ -19,8 +21,12 @@ class TSound : public std::enable_shared_from_this<TSound> {
   int loop = 0;
   int sampleRate = 0;
   int channels = 0;
-  std::vector<int16_t> samples;  // interleaved
+  std::vector<int16_t> samples;                // interleaved; empty while a long sound is undecoded
+  size_t frames = 0;                           // per channel, known before decoding
+  std::shared_ptr<const std::string> encoded;  // a long sound's file, null for a decoded one
   double LengthMs() const;
+  // Fills `samples` from `encoded` when they are not there; false when that fails.
+  bool Decode();
   unsigned buffer = 0;  // OpenAL buffer, 0 when silent
   ~TSound();
 
@@ -31,7 +37,9 @@ using TGameSound = TSound;
 using SoundPtr = std::shared_ptr<TSound>;
 
 // OGG Vorbis (vorbisfile) or WAV (PCM 8/16-bit, mono/stereo), by signature. nullptr on failure.
+// An OGG longer than kDecodedAtLoadMs is only opened: it decodes on its first audible play.
 SoundPtr LoadSoundFile(const std::string& path);
+constexpr double kDecodedAtLoadMs = 1000.0;
 
 struct SoundEvent;
 

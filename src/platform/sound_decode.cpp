@@ -1,5 +1,5 @@
-// Whole-file decoding of effect sounds. Files are read into memory first, so the format is
-// chosen by its signature and a damaged file can never make a reader step outside it.
+// Decoding of effect sounds. Files are read into memory first, so the format is chosen by its
+// signature and a damaged file can never make a reader step outside it.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -58,6 +58,7 @@ SoundPtr DecodeWav(const std::string& b) {
   sound->sampleRate = static_cast<int>(rate);
   sound->channels = channels;
   size_t count = dataLength / blockAlign * channels;
+  sound->frames = count / channels;
   sound->samples.resize(count);
   for (size_t i = 0; i < count; ++i) {
     sound->samples[i] = bits == 8 ? static_cast<int16_t>((static_cast<unsigned char>(b[dataAt + i]) - 128) * 256)
@@ -94,43 +95,78 @@ int MemorySeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemoryTell(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
 
-SoundPtr DecodeOgg(const std::string& b) {
-  MemoryReader reader{&b};
+// An open OGG over in-memory bytes, cleared when it goes.
+struct OggReader {
+  MemoryReader reader;
   OggVorbis_File file;
-  if (ov_open_callbacks(&reader, &file, nullptr, 0, {MemoryRead, MemorySeek, nullptr, MemoryTell}) != 0) return nullptr;
-  auto sound = std::make_shared<TSound>();
-  const vorbis_info* info = ov_info(&file, -1);
-  sound->channels = info->channels;
-  sound->sampleRate = static_cast<int>(info->rate);
-  bool ok = (info->channels == 1 || info->channels == 2) && info->rate > 0;
-  if (ogg_int64_t frames = ov_pcm_total(&file, -1); ok && frames > 0)
-    sound->samples.reserve(static_cast<size_t>(frames) * info->channels);
+  bool open = false;
+  explicit OggReader(const std::string& b) : reader{&b} {
+    open = ov_open_callbacks(&reader, &file, nullptr, 0, {MemoryRead, MemorySeek, nullptr, MemoryTell}) == 0;
+  }
+  ~OggReader() {
+    if (open) ov_clear(&file);
+  }
+  OggReader(const OggReader&) = delete;
+  OggReader& operator=(const OggReader&) = delete;
+};
+
+// Every sample of the file into `sound` (whose format is already set); false on a damaged stream.
+bool ReadOgg(OggReader& ogg, TSound& sound) {
+  sound.samples.clear();
+  sound.samples.reserve(sound.frames * static_cast<size_t>(sound.channels));
   const int bigEndian = std::endian::native == std::endian::big;
   int16_t chunk[4096];
-  while (ok) {
+  for (;;) {
     int link = 0;
-    long got = ov_read(&file, reinterpret_cast<char*>(chunk), sizeof chunk, bigEndian, 2, 1, &link);
-    if (got == 0) break;
+    long got = ov_read(&ogg.file, reinterpret_cast<char*>(chunk), sizeof chunk, bigEndian, 2, 1, &link);
+    if (got == 0) return true;
     if (got == OV_HOLE) continue;  // a gap in the data; decoding carries on after it
-    const vorbis_info* now = ov_info(&file, link);
-    ok = got > 0 && now->channels == sound->channels && now->rate == sound->sampleRate;
-    if (ok) sound->samples.insert(sound->samples.end(), chunk, chunk + got / 2);
+    const vorbis_info* now = ov_info(&ogg.file, link);
+    if (got < 0 || now->channels != sound.channels || now->rate != sound.sampleRate) return false;
+    sound.samples.insert(sound.samples.end(), chunk, chunk + got / 2);
   }
-  ov_clear(&file);
-  return ok ? sound : nullptr;
+}
+
+SoundPtr DecodeOgg(std::string b) {
+  auto bytes = std::make_shared<const std::string>(std::move(b));
+  OggReader ogg(*bytes);
+  if (!ogg.open) return nullptr;
+  auto sound = std::make_shared<TSound>();
+  const vorbis_info* info = ov_info(&ogg.file, -1);
+  sound->channels = info->channels;
+  sound->sampleRate = static_cast<int>(info->rate);
+  if ((info->channels != 1 && info->channels != 2) || info->rate <= 0) return nullptr;
+  ogg_int64_t frames = ov_pcm_total(&ogg.file, -1);
+  sound->frames = frames > 0 ? static_cast<size_t>(frames) : 0;
+  if (sound->LengthMs() > kDecodedAtLoadMs) {
+    sound->encoded = std::move(bytes);
+    return sound;
+  }
+  if (!ReadOgg(ogg, *sound)) return nullptr;
+  sound->frames = sound->samples.size() / static_cast<size_t>(sound->channels);
+  return sound;
 }
 
 }  // namespace
 
 double TSound::LengthMs() const {
   if (sampleRate <= 0 || channels <= 0) return 0;
-  return static_cast<double>(samples.size() / channels) * 1000.0 / sampleRate;
+  size_t count = samples.empty() ? frames : samples.size() / channels;
+  return static_cast<double>(count) * 1000.0 / sampleRate;
+}
+
+bool TSound::Decode() {
+  if (!samples.empty() || !encoded) return !samples.empty() || frames == 0;
+  OggReader ogg(*encoded);
+  if (ogg.open && ReadOgg(ogg, *this)) return true;
+  samples.clear();
+  return false;
 }
 
 SoundPtr LoadSoundFile(const std::string& path) {
   std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return nullptr;
-  if (HasTag(*bytes, 0, "OggS")) return DecodeOgg(*bytes);
+  if (HasTag(*bytes, 0, "OggS")) return DecodeOgg(std::move(*bytes));
   if (HasTag(*bytes, 0, "RIFF") && HasTag(*bytes, 8, "WAVE")) return DecodeWav(*bytes);
   return nullptr;
 }

@@ -427,4 +427,24 @@ TEST_F(DeviceAudio, TheNullBackEndPlaysSoundsAndStreamsMusic) {
   EXPECT_EQ(channel->IsPlaying(), 0);
 }
 
+// A long sound decodes when its first audible play needs a buffer and keeps only the buffer's
+// copy; after the device is opened again it decodes once more.
+TEST_F(DeviceAudio, ALongSoundDecodesForItsBufferAndKeepsNoSamplesOfItsOwn) {
+  OpenWith("null");
+  if (Audio.Silent()) GTEST_SKIP() << "OpenAL's null back end is not available here";
+  TempFile file("long.ogg", SineOgg(8000, 1, static_cast<int>(8 * (kDecodedAtLoadMs + 200))));
+  SoundPtr sound = LoadSoundFile(file.path());
+  ASSERT_NE(sound, nullptr);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    ChannelPtr channel = Audio.Channels.PlayGameSound(sound, nullptr, 1.0f);
+    EXPECT_NE(sound->buffer, 0u);
+    EXPECT_TRUE(sound->samples.empty());
+    EXPECT_EQ(channel->IsPlaying(), 1);
+    channel->Stop();
+    Audio.Close();
+    OpenWith("null");
+  }
+}
+
 }  // namespace

@@ -116,3 +116,25 @@ TEST(SoundDecode, OggVorbisMonoAndStereoKeepTheirLengthAndSignal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long sound is only opened at load: its length is known at once and its samples come when a
+// play decodes it, the same as a short sound's would have been.
+TEST(SoundDecode, OggLongerThanTheLoadLimitDecodesOnDemandToTheSameSignal) {
+  const int rate = 8000, frames = static_cast<int>(rate * (kDecodedAtLoadMs + 500) / 1000);
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(channels);
+    SoundPtr sound = Decode(SineOgg(rate, channels, frames));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->samples.empty());
+    ASSERT_NE(sound->encoded, nullptr);
+    EXPECT_DOUBLE_EQ(sound->LengthMs(), kDecodedAtLoadMs + 500);
+    ASSERT_TRUE(sound->Decode());
+    EXPECT_EQ(sound->samples.size(), static_cast<size_t>(frames * channels));
+    EXPECT_DOUBLE_EQ(sound->LengthMs(), kDecodedAtLoadMs + 500);
+    EXPECT_NEAR(Rms(sound->samples), 0.5 / std::sqrt(2.0) * 32767, 1500);
+  }
+}
+
+}  // namespace

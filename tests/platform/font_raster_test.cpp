@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -142,4 +143,28 @@ TEST(FontRaster, BadOpenFailsAndLeavesTheFontClosed) {
   }
   ASSERT_TRUE(font.Open(kSans, 12, FONT_SMOOTH));  // a closed font opens again
   EXPECT_GT(font.Advance(U'A'), 0);
+}
+
+// Rasters of one file share its face; each keeps its own size and style however their calls
+// interleave, and one closing leaves the others working.
+TEST(FontRaster, RastersOfOneFileKeepTheirOwnSizesAndStyles) {
+  GlyphBitmap smallAlone, bigAlone;
+  {
+    FontRaster font;
+    ASSERT_TRUE(font.Open(kSans, 12, FONT_SMOOTH));
+    smallAlone = font.Render(U'W');
+    ASSERT_TRUE(font.Open(kSans, 30, FONT_SMOOTH | FONT_BOLD));
+    bigAlone = font.Render(U'W');
+  }
+  auto small = std::make_unique<FontRaster>();
+  FontRaster big;
+  ASSERT_TRUE(small->Open(kSans, 12, FONT_SMOOTH));
+  ASSERT_TRUE(big.Open(kSans, 30, FONT_SMOOTH | FONT_BOLD));
+  EXPECT_EQ(big.Render(U'W').alpha, bigAlone.alpha);
+  EXPECT_EQ(small->Render(U'W').alpha, smallAlone.alpha);
+  EXPECT_LT(small->LineHeight(), big.LineHeight());
+  small.reset();
+  const GlyphBitmap after = big.Render(U'W');
+  EXPECT_EQ(after.alpha, bigAlone.alpha);
+  EXPECT_EQ(after.advance, bigAlone.advance);
 }
