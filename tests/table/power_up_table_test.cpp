@@ -63,8 +63,9 @@ TEST_F(TableEffects, RemovalNeverTakesACardThePlayerCanAlreadyPlay) {
   for (const CardPtr& card : level().gameCardPile->cards)
     if (card->canClickOn) freeAtStart.insert(card.get());
   for (int i = 0; i < 5; ++i) h.Ticks(1);
-  for (const CardPtr& card : level().movingPile->cards)
+  for (const CardPtr& card : level().movingPile->cards) {
     if (card->deleteWhenOffScreen) EXPECT_FALSE(freeAtStart.count(card.get()));
+  }
 }
 
 TEST_F(TableEffects, RevealTurnsTheOnlyFaceDownCardAndNoMore) {
