@@ -126,6 +126,7 @@ TEST(ScriptDriverInProcess, FailuresNameTheLine) {
 }
 
 TEST(DriverProgram, BootsThroughTheSplashAndLoadingToTheFirstScreen) {
+  std::filesystem::create_directories(std::string(GLIMMER_BUILD_DIR) + "/shots");
   std::string shot = std::string(GLIMMER_BUILD_DIR) + "/shots/startup-loading.png";
   std::string output;
   ASSERT_EQ(RunDriver("expect-screen loading\nshot " + shot + "\nticks 80\nexpect-screen intro\n", output), 0);
