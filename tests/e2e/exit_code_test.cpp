@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,14 +25,27 @@ struct GameRun {
   int signal = 0;
 };
 
-// Starts `binary` in a home of its own; with `closeAfter` the window is closed (SDL reads a
-// SIGTERM as the close button) once that much time has passed, else the run ends by itself.
-GameRun RunGame(const std::string& binary, const std::string& home, std::chrono::seconds closeAfter) {
+// How a run is ended from outside: once `after` has passed, `end` is called with the game's
+// process; without `end` the run ends by itself.
+struct Ending {
+  std::chrono::seconds after{0};
+  std::function<void(pid_t)> end;
+};
+
+// SDL reads a SIGTERM as the window's close button.
+Ending CloseAfter(std::chrono::seconds after) {
+  return {after, [](pid_t pid) { kill(pid, SIGTERM); }};
+}
+
+// Starts `binary` in a home of its own, headless, or in a window on the X `display` when given.
+GameRun RunGame(const std::string& binary, const std::string& home, const Ending& ending,
+                const std::string& display = "") {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", display.empty() ? "offscreen" : "x11", 1);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     // Under make sanitize: SDL unloads the system's GL driver before the exit, and LeakSanitizer
@@ -44,14 +58,14 @@ GameRun RunGame(const std::string& binary, const std::string& home, std::chrono:
     _exit(127);
   }
   int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  bool closed = closeAfter.count() == 0;
-  const auto closeAt = std::chrono::steady_clock::now() + closeAfter;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  bool ended = !ending.end;
+  const auto endAt = std::chrono::steady_clock::now() + ending.after;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     const auto now = std::chrono::steady_clock::now();
-    if (!closed && now >= closeAt) {
-      kill(pid, SIGTERM);
-      closed = true;
+    if (!ended && now >= endAt) {
+      ending.end(pid);
+      ended = true;
     }
     if (now >= deadline) {
       kill(pid, SIGKILL);
@@ -69,7 +83,8 @@ GameRun RunGame(const std::string& binary, const std::string& home, std::chrono:
 
 TEST(ExitCode, ClosingTheWindowOnTheTitleEndsWithZero) {
   const std::string home = MakeTempFolder();
-  const GameRun run = RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home, std::chrono::seconds(9));
+  const GameRun run =
+      RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home, CloseAfter(std::chrono::seconds(9)));
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(fs::exists(home + "/Quillmoor/Glimmerdeck/GoodExit.dat")) << "the orderly quit ran";
@@ -83,13 +98,94 @@ TEST(ExitCode, AMissingPictureEndsWithOneAfterTheErrorLog) {
   fs::copy(GLIMMER_TEST_DATA_DIR, game + "/data", fs::copy_options::recursive);
   fs::remove(game + "/data/graphics/table/glowcard.png");
   // The error box waits for a key; the window's close button dismisses it as well.
-  const GameRun run = RunGame(game + "/glimmerdeck", home, std::chrono::seconds(10));
+  const GameRun run = RunGame(game + "/glimmerdeck", home, CloseAfter(std::chrono::seconds(10)));
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 1);
   const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
   ASSERT_TRUE(log.has_value());
   EXPECT_NE(log->find("glowcard"), std::string::npos) << *log;
   fs::remove_all(game);
+  fs::remove_all(home);
+}
+
+// A virtual X display of its own for one test; not started where Xvfb, xdotool or xkill is
+// missing.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    if (std::system("{ command -v Xvfb && command -v xdotool && command -v xkill; } >/dev/null 2>&1") != 0) return;
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      freopen("/dev/null", "w", stderr);
+      // Xvfb picks a free display number and writes it to the pipe once it takes connections.
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    char number[16] = {};
+    const ssize_t n = read(ready[0], number, sizeof number - 1);
+    close(ready[0]);
+    if (n > 0) name_ = ":" + std::string(number, static_cast<size_t>(n - (number[n - 1] == '\n' ? 1 : 0)));
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::string& name() const { return name_; }
+  // `tool` (xdotool or xkill) with the arguments, on this display; its first line of output.
+  std::string Run(const std::string& tool) const {
+    FILE* out = popen(("DISPLAY=" + name_ + " " + tool + " 2>/dev/null").c_str(), "r");
+    if (!out) return "";
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, out) != nullptr;
+    pclose(out);
+    std::string text = read ? line : "";
+    return text.substr(0, text.find('\n'));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// Waits (up to a minute) for the game's window, then ends it from outside with `tool` and its
+// X window id.
+Ending FromOutside(const VirtualDisplay& display, const std::string& tool) {
+  return {std::chrono::seconds(0), [&display, tool](pid_t) {
+            const std::string window = display.Run("timeout 60 xdotool search --sync --name Glimmerdeck");
+            if (!window.empty()) display.Run(tool + " " + window);
+          }};
+}
+
+TEST(ExitCode, AWindowDestroyedByAnotherProgramClosesTheGameWithZero) {
+  const VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "no Xvfb, xdotool or xkill";
+  const std::string home = MakeTempFolder();
+  const GameRun run = RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home,
+                              FromOutside(display, "xdotool windowclose"), display.name());
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(fs::exists(home + "/Quillmoor/Glimmerdeck/GoodExit.dat")) << "the orderly quit ran";
+  fs::remove_all(home);
+}
+
+TEST(ExitCode, ALostDisplayEndsWithOneAfterTheErrorLog) {
+  const VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "no Xvfb, xdotool or xkill";
+  const std::string home = MakeTempFolder();
+  const GameRun run =
+      RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home, FromOutside(display, "xkill -id"), display.name());
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.code, 1);
+  const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_NE(log->find("The connection to the display was lost."), std::string::npos) << *log;
   fs::remove_all(home);
 }
 

@@ -64,7 +64,9 @@ TEST_F(TableEffects, RemovalNeverTakesACardThePlayerCanAlreadyPlay) {
     if (card->canClickOn) freeAtStart.insert(card.get());
   for (int i = 0; i < 5; ++i) h.Ticks(1);
   for (const CardPtr& card : level().movingPile->cards) {
-    if (card->deleteWhenOffScreen) EXPECT_FALSE(freeAtStart.count(card.get()));
+    if (card->deleteWhenOffScreen) {
+      EXPECT_FALSE(freeAtStart.count(card.get()));
+    }
   }
 }
 
