@@ -26,7 +26,7 @@ class PlacedFrame {
   // Frames that cannot show a pixel: no mask, an empty rectangle, a rectangle leaving the
   // picture's stride, or a zero scale.
   bool Usable() const {
-    return p_.alpha && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 && p_.srcX + p_.w <= p_.pictureW &&
+    return p_.alpha && p_.alphaStep > 0 && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 && p_.srcX + p_.w <= p_.pictureW &&
            p_.scaleX != 0 && p_.scaleY != 0;
   }
 
@@ -55,7 +55,7 @@ class PlacedFrame {
     if (!(column >= 0 && row >= 0 && column < p_.w && row < p_.h)) return false;  // NaN too
     const size_t index = static_cast<size_t>(p_.srcY + static_cast<int>(row)) * p_.pictureW +
                          static_cast<size_t>(p_.srcX + static_cast<int>(column));
-    return p_.alpha[index] > 0;
+    return p_.alpha[index * static_cast<size_t>(p_.alphaStep)] > 0;
   }
 
  private:

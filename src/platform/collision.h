@@ -5,7 +5,8 @@
 // One frame of an image placed on the logical screen.
 struct MaskPlacement {
   const uint8_t* alpha = nullptr;        // the whole picture's alpha mask, one byte per pixel
-  int pictureW = 0;                      // stride of the mask
+  int alphaStep = 1;                     // bytes from one pixel's alpha to the next (4 in RGBA words)
+  int pictureW = 0;                      // stride of the mask in pixels
   int srcX = 0, srcY = 0, w = 0, h = 0;  // the frame's rectangle inside the picture
   float handleX = 0, handleY = 0;        // origin inside the frame
   float x = 0, y = 0;                    // where the handle lands

@@ -6,6 +6,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/heap_tuning.h"
 #include "platform/loading_screen.h"
 #include "platform/log.h"
 #include "platform/present_filter.h"
@@ -18,6 +19,7 @@ extern bool FlipPacing;
 
 TGame::TGame() {
   if (!GamePtr) GamePtr = this;
+  ReturnLargeBlocksWhenFreed();
   DataPrefix = ExecutableFolder();
   ImagePath = DataPrefix + "Data/graphics/";
   SoundPath = DataPrefix + "Data/sound/";

@@ -1,6 +1,7 @@
 // Pictures, their textures and masks, and the named images cut from them.
 #include "platform/game_image.h"
 
+#include "platform/collision.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -18,12 +19,26 @@ PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string&
   picture->w = pixels.w;
   picture->h = pixels.h;
   picture->path = label;
-  picture->alpha.resize(static_cast<size_t>(pixels.w) * pixels.h);
-  for (size_t i = 0; i < picture->alpha.size(); ++i) picture->alpha[i] = pixels.rgba[i * 4 + 3];
   // -1 is the toolchain's default set, which filters.
   bool linear = flags < 0 || (flags & FILTEREDIMAGE);
   if (Renderer()) picture->texture = Renderer()->CreateTexture(pixels, linear);
+  int step = 0;
+  if (picture->texture && Renderer()->TextureAlpha(picture->texture, step)) return picture;
+  picture->alpha_.resize(static_cast<size_t>(pixels.w) * pixels.h);
+  for (size_t i = 0; i < picture->alpha_.size(); ++i) picture->alpha_[i] = pixels.rgba[i * 4 + 3];
   return picture;
+}
+
+void TImage::MaskInto(MaskPlacement& placement) const {
+  placement.pictureW = w;
+  placement.alphaStep = 1;
+  placement.alpha = alpha_.empty() ? nullptr : alpha_.data();
+  if (placement.alpha || !texture || !Renderer()) return;
+  int step = 0;
+  if (const uint8_t* texels = Renderer()->TextureAlpha(texture, step)) {
+    placement.alpha = texels;
+    placement.alphaStep = step;
+  }
 }
 
 PicturePtr LoadPictureTexture(const std::string& path, int flags) {

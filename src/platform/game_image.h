@@ -9,20 +9,30 @@
 
 enum ImageFlags { MASKEDIMAGE = 1, FILTEREDIMAGE = 2, MIPMAPPEDIMAGE = 4, DYNAMICIMAGE = 8 };
 
+struct MaskPlacement;
+class TImage;
+using PicturePtr = std::shared_ptr<TImage>;
+PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
+
 // One decoded picture and its texture; shared by every frame and sub-image cut from it.
 class TImage {
  public:
   ~TImage();
   int texture = 0;
   int w = 0, h = 0;
-  std::vector<uint8_t> alpha;  // w * h mask for pixel-exact collision
   std::string path;
+
+  // Points the placement at the picture's alpha for pixel-exact collision: the texture's own
+  // texels where the renderer keeps them in memory, else the mask kept beside the texture.
+  void MaskInto(MaskPlacement& placement) const;
+
+ private:
+  friend PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
+  std::vector<uint8_t> alpha_;  // w * h, only when the renderer keeps no pixels
 };
-using PicturePtr = std::shared_ptr<TImage>;
 
 // Decodes a picture file (through the path function) into a texture; nullptr on failure.
 PicturePtr LoadPictureTexture(const std::string& path, int flags);
-PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
 // A failure is fatal: "Error loading bitmap " + path.
 PicturePtr LoadImageOrExit(const std::string& path, int flags);
 

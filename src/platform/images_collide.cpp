@@ -7,10 +7,7 @@ MaskPlacement Place(const TGameImage& image, float x, float y, int frame, float 
   const TGameImage& owner = image.FrameOwner(frame);
   ImageRect rect = image.FrameRect(frame);
   MaskPlacement p;
-  if (owner.image) {
-    p.alpha = owner.image->alpha.data();
-    p.pictureW = owner.image->w;
-  }
+  if (owner.image) owner.image->MaskInto(p);
   p.srcX = rect.x;
   p.srcY = rect.y;
   p.w = rect.w;

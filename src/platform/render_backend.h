@@ -29,6 +29,13 @@ class RenderBackend {
   virtual int CreateTexture(const Pixmap& pixels, bool linear) = 0;
   virtual void UpdateTexture(int texture, const Pixmap& pixels) = 0;
   virtual void DestroyTexture(int texture) = 0;
+  // The alpha bytes of a texture's texels as it was made, `step` bytes apart, row after row, where
+  // the back end keeps its pixels in memory (a picture then needs no mask of its own); else null.
+  virtual const uint8_t* TextureAlpha(int texture, int& step) {
+    (void)texture;
+    step = 0;
+    return nullptr;
+  }
   virtual void DrawTexture(const TextureDraw& d) = 0;
   virtual void FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
                         int blend) = 0;

@@ -2,6 +2,7 @@
 #include "platform/soft_render_backend.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <variant>
 
@@ -51,6 +52,16 @@ void SoftRenderBackend::UpdateTexture(int id, const Pixmap& pixels) {
 
 void SoftRenderBackend::DestroyTexture(int id) {
   if (TextureSlot* slot = Find(id)) *slot = TextureSlot{};
+}
+
+const uint8_t* SoftRenderBackend::TextureAlpha(int id, int& step) {
+  // A texel is one little-endian word with alpha in its top byte (soft::Pack).
+  static_assert(std::endian::native == std::endian::little);
+  step = 0;
+  TextureSlot* slot = Find(id);
+  if (!slot) return nullptr;
+  step = 4;
+  return reinterpret_cast<const uint8_t*>(slot->texture->straight.data()) + 3;
 }
 
 void SoftRenderBackend::Record(const SoftCommand& command, int top, int bottom) {

@@ -20,6 +20,7 @@ class SoftRenderBackend : public RenderBackend {
   int CreateTexture(const Pixmap& pixels, bool linear) override;
   void UpdateTexture(int texture, const Pixmap& pixels) override;
   void DestroyTexture(int texture) override;
+  const uint8_t* TextureAlpha(int texture, int& step) override;
   void DrawTexture(const TextureDraw& d) override;
   void FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha, int blend) override;
   void DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,

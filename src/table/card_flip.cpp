@@ -15,10 +15,7 @@ MaskPlacement PlaceMask(const TGameImage& image, const TCard& card) {
   const TGameImage& owner = image.FrameOwner(0);
   const ImageRect rect = image.FrameRect(0);
   MaskPlacement m;
-  if (owner.image) {
-    m.alpha = owner.image->alpha.data();
-    m.pictureW = owner.image->w;
-  }
+  if (owner.image) owner.image->MaskInto(m);
   m.srcX = rect.x;
   m.srcY = rect.y;
   m.w = rect.w;
