@@ -25,10 +25,9 @@ TImageFont::~TImageFont() {
 
 bool TImageFont::Load(const std::string& path, int pixelSize, int style) {
   if (!raster_.Open(ResolvePath(path), pixelSize, style)) return false;
-  atlas_.w = kAtlasWidth;
-  atlas_.h = 256;
-  atlas_.rgba.assign(static_cast<size_t>(atlas_.w) * atlas_.h * 4, 0);
-  for (size_t i = 0; i < atlas_.rgba.size(); i += 4) atlas_.rgba[i] = atlas_.rgba[i + 1] = atlas_.rgba[i + 2] = 255;
+  atlasW_ = kAtlasWidth;
+  atlasH_ = 256;
+  coverage_.assign(static_cast<size_t>(atlasW_) * atlasH_, 0);
   // Latin-1 up front, so ordinary text never grows the texture mid-game.
   for (char32_t c = 32; c < 256; ++c)
     if (c < 127 || c >= 160) GlyphFor(c);
@@ -45,13 +44,9 @@ int TImageFont::Height() const { return raster_.LineHeight(); }
 int TImageFont::Ascender() const { return raster_.Ascender(); }
 
 void TImageFont::Grow() {
-  Pixmap bigger;
-  bigger.w = atlas_.w;
-  bigger.h = atlas_.h * 2;
-  bigger.rgba.assign(static_cast<size_t>(bigger.w) * bigger.h * 4, 0);
-  for (size_t i = 0; i < bigger.rgba.size(); i += 4) bigger.rgba[i] = bigger.rgba[i + 1] = bigger.rgba[i + 2] = 255;
-  std::copy(atlas_.rgba.begin(), atlas_.rgba.end(), bigger.rgba.begin());
-  atlas_ = std::move(bigger);
+  // Rows run the atlas's width, so the new rows simply follow the old ones.
+  atlasH_ *= 2;
+  coverage_.resize(static_cast<size_t>(atlasW_) * atlasH_, 0);
   if (texture_ && Renderer()) Renderer()->DestroyTexture(texture_);
   texture_ = 0;
 }
@@ -60,12 +55,12 @@ const TImageFont::Glyph& TImageFont::GlyphFor(char32_t c) {
   auto found = glyphs_.find(c);
   if (found != glyphs_.end()) return found->second;
   GlyphBitmap bitmap = raster_.Render(c);
-  if (penX_ + bitmap.w + 1 > atlas_.w) {
+  if (penX_ + bitmap.w + 1 > atlasW_) {
     penX_ = 1;
     penY_ += rowH_ + 1;
     rowH_ = 0;
   }
-  while (penY_ + bitmap.h + 1 > atlas_.h) Grow();
+  while (penY_ + bitmap.h + 1 > atlasH_) Grow();
   Glyph g;
   g.x = penX_;
   g.y = penY_;
@@ -76,11 +71,28 @@ const TImageFont::Glyph& TImageFont::GlyphFor(char32_t c) {
   g.advance = bitmap.advance;
   for (int row = 0; row < bitmap.h; ++row)
     for (int col = 0; col < bitmap.w; ++col)
-      atlas_.rgba[(static_cast<size_t>(g.y + row) * atlas_.w + g.x + col) * 4 + 3] = bitmap.alpha[row * bitmap.w + col];
+      coverage_[static_cast<size_t>(g.y + row) * atlasW_ + g.x + col] = bitmap.alpha[row * bitmap.w + col];
   penX_ += bitmap.w + 1;
   rowH_ = std::max(rowH_, bitmap.h);
   dirty_ = true;
   return glyphs_.emplace(c, g).first->second;
+}
+
+void TImageFont::Upload(RenderBackend& renderer) {
+  Pixmap atlas;
+  atlas.w = atlasW_;
+  atlas.h = atlasH_;
+  atlas.rgba.resize(coverage_.size() * 4);
+  for (size_t i = 0; i < coverage_.size(); ++i) {
+    uint8_t* texel = &atlas.rgba[i * 4];
+    texel[0] = texel[1] = texel[2] = 255;
+    texel[3] = coverage_[i];
+  }
+  if (texture_)
+    renderer.UpdateTexture(texture_, atlas);
+  else
+    texture_ = renderer.CreateTexture(atlas, true);
+  dirty_ = false;
 }
 
 int TImageFont::TextWidth(const std::string& text) {
@@ -104,13 +116,7 @@ void TImageFont::Render(const std::string& text, const Placement& p) {
     quads.push_back({&g, pen});
     pen += g.advance;
   }
-  if (!texture_) {
-    texture_ = renderer->CreateTexture(atlas_, true);
-    dirty_ = false;
-  } else if (dirty_) {
-    renderer->UpdateTexture(texture_, atlas_);
-    dirty_ = false;
-  }
+  if (!texture_ || dirty_) Upload(*renderer);
   float sx = std::fabs(p.scaleX), sy = std::fabs(p.scaleY);
   int ascender = raster_.Ascender();
   for (const Quad& q : quads) {

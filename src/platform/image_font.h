@@ -4,9 +4,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/font_raster.h"
 #include "platform/pixmap.h"
+
+class RenderBackend;
 
 class TImageFont {
  public:
@@ -41,10 +44,14 @@ class TImageFont {
   };
   const Glyph& GlyphFor(char32_t c);
   void Grow();
+  void Upload(RenderBackend& renderer);
 
   FontRaster raster_;
   std::map<char32_t, Glyph> glyphs_;
-  Pixmap atlas_;
+  // The atlas's glyph coverage, one byte a texel: the texture is white with this as its alpha,
+  // and is made from it for each upload only.
+  std::vector<uint8_t> coverage_;
+  int atlasW_ = 0, atlasH_ = 0;
   int texture_ = 0;
   bool dirty_ = false;
   int penX_ = 1, penY_ = 1, rowH_ = 0;
