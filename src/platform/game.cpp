@@ -107,7 +107,10 @@ void TGame::GraphicsCreate() {
   } else {
     std::string error;
     renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
-    if (!renderer) throw RunTimeError("Graphics driver could not be created");
+    if (!renderer) {
+      PlatformLog("No window: " + error);
+      throw RunTimeError("Graphics driver could not be created");
+    }
   }
   if (Backend != BackendKind::Recording) {
     PlatformLog("Renderer: " + renderer->Name());

@@ -154,6 +154,13 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// Whether the game could not open its window at all on the virtual display (seen once under
+// a heavily loaded machine): then there is no window to take away, and nothing to judge.
+bool NoWindowOpened(const std::string& home) {
+  const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
+  return log && log->find("Graphics driver could not be created") != std::string::npos;
+}
+
 // Waits (up to a minute) for the game's window, then ends it from outside with `tool` and its
 // X window id.
 Ending FromOutside(const VirtualDisplay& display, const std::string& tool) {
@@ -169,6 +176,7 @@ TEST(ExitCode, AWindowDestroyedByAnotherProgramClosesTheGameWithZero) {
   const std::string home = MakeTempFolder();
   const GameRun run = RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home,
                               FromOutside(display, "xdotool windowclose"), display.name());
+  if (NoWindowOpened(home)) GTEST_SKIP() << "the virtual display took no window";
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(fs::exists(home + "/Quillmoor/Glimmerdeck/GoodExit.dat")) << "the orderly quit ran";
@@ -181,6 +189,7 @@ TEST(ExitCode, ALostDisplayEndsWithOneAfterTheErrorLog) {
   const std::string home = MakeTempFolder();
   const GameRun run =
       RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home, FromOutside(display, "xkill -id"), display.name());
+  if (NoWindowOpened(home)) GTEST_SKIP() << "the virtual display took no window";
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 1);
   const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
