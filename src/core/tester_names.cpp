@@ -5,25 +5,30 @@
 
 namespace {
 struct RoleKey {
-  const char* key;
-  const char* shippedName;
+  std::string key;
+  std::string shippedName;
 };
 
-RoleKey KeyOf(TesterRole role) {
+// Made once: the table and every mini-game ask on each tick.
+const RoleKey& KeyOf(TesterRole role) {
+  static const RoleKey kCheats{"TesterCheatsName", "MAPLETUB"};
+  static const RoleKey kTestMode{"TesterTestModeName", "QUIVERBALM"};
+  static const RoleKey kMusicName{"TesterMusicName", "PRUNT584"};
+  static const RoleKey kNone{"", ""};
   switch (role) {
     case TesterRole::Cheats:
-      return {"TesterCheatsName", "MAPLETUB"};
+      return kCheats;
     case TesterRole::TestMode:
-      return {"TesterTestModeName", "QUIVERBALM"};
+      return kTestMode;
     case TesterRole::MusicName:
-      return {"TesterMusicName", "PRUNT584"};
+      return kMusicName;
   }
-  return {"", ""};
+  return kNone;
 }
 }  // namespace
 
 std::string TesterName(TesterRole role) {
-  const RoleKey k = KeyOf(role);
+  const RoleKey& k = KeyOf(role);
   return Game.Settings.Get(k.key, k.shippedName);
 }
 

@@ -85,7 +85,13 @@ bool TSettings::Save(const std::string& path) const {
 std::string TSettings::Get(const std::string& key, const std::string& fallback) const {
   if (const IntKey* k = FindIntKey(key)) return std::to_string(this->*k->field);
   if (EqualsNoCase(key, kProfileNameKey)) return ProfileName;
-  const auto found = extraIndex_.find(LowerCase(key));
+  // Screens ask for their keys on every tick: the lower-cased key goes into a buffer kept
+  // between calls instead of a new string each time.
+  thread_local std::string lowered;
+  lowered.assign(key);
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const auto found = extraIndex_.find(lowered);
   return found == extraIndex_.end() ? fallback : extra_[found->second].second;
 }
 

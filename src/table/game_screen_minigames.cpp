@@ -1,6 +1,7 @@
 // The six mini-games over the table. They never become the current screen: the table loads,
 // drives, draws and kills them, each time in its own fixed order.
 #include <array>
+#include <string>
 
 #include "core/mini_game_panel.h"
 #include "platform/screen_registry.h"
@@ -12,7 +13,8 @@ using Order = std::array<Mini, 6>;
 
 // The mini-games are screens of their own layer: the table knows them by name only.
 TScreen& Of(Mini m) {
-  static constexpr const char* kNames[] = {"match3", "matchthemup", "findpudding", "snowman", "puzzle", "chocolate"};
+  // Strings made once: the table asks for each mini-game twice a tick.
+  static const std::string kNames[] = {"match3", "matchthemup", "findpudding", "snowman", "puzzle", "chocolate"};
   return FindScreen(kNames[m]);
 }
 

@@ -1,5 +1,8 @@
 #include "table/polygon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/draw.h"
 #include "platform/maths.h"
 
@@ -9,6 +12,17 @@ void Turn(float px, float py, float a, float& outX, float& outY) {
   const double c = CosDeg(a), s = SinDeg(a);
   outX = static_cast<float>(px * c - py * s);
   outY = static_cast<float>(px * s + py * c);
+}
+
+// The distance from the origin to the farthest corner; not a number when a corner is not.
+float Reach(const std::vector<TMyVector>& corners) {
+  float most = 0;
+  for (const TMyVector& c : corners) {
+    const float r = c.x * c.x + c.y * c.y;
+    if (!(r <= most)) most = r;
+    if (std::isnan(most)) break;
+  }
+  return std::sqrt(most);
 }
 }  // namespace
 
@@ -41,9 +55,15 @@ std::shared_ptr<TPolygon> TPolygon::CreateCardOutline(int w2, int h2) {
 
 std::vector<TMyVector> TPolygon::Corners() const {
   std::vector<TMyVector> corners;
-  const int n = static_cast<int>(vc);
-  for (int i = 0; i < n; ++i) corners.push_back(TMyVector::Create(vx[i], vy[i]));
+  CornersInto(corners);
   return corners;
+}
+
+void TPolygon::CornersInto(std::vector<TMyVector>& corners) const {
+  const int n = static_cast<int>(vc);
+  corners.clear();
+  corners.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) corners.push_back(TMyVector::Create(vx[i], vy[i]));
 }
 
 void TPolygon::Render(int r, int g, int b) const {
@@ -73,9 +93,18 @@ bool TPolygon::NoEdgeSeparates(const std::vector<TMyVector>& edges, const std::v
 
 uint8_t TPolygon::Collide(const TPolygon& other, const TMyVector* offset) const {
   const TMyVector shift = offset ? *offset : TMyVector::Create(x - other.x, y - other.y);
-  const std::vector<TMyVector> a = Corners(), b = other.Corners();
+  // The table tests every card's outline against its neighbours on every tick: the corners go
+  // into buffers kept between calls rather than into fresh vectors each time.
+  thread_local std::vector<TMyVector> a, b;
+  CornersInto(a);
+  other.CornersInto(b);
   // An outline without corners covers nothing.
   if (a.empty() || b.empty()) return 0;
+  // Most outlines tested are nowhere near each other: when the circles about the two origins
+  // that hold every corner are more than a pixel apart, no edge test could find an overlap.
+  const float distance2 = shift.x * shift.x + shift.y * shift.y;
+  const float reach = Reach(a) + Reach(b) + 1.0f;
+  if (std::isfinite(distance2) && distance2 > reach * reach) return 0;
   return NoEdgeSeparates(a, a, b, shift) && NoEdgeSeparates(b, a, b, shift) ? 1 : 0;
 }
 

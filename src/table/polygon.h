@@ -27,6 +27,8 @@ class TPolygon {
   void SetAngle(float a);
 
   std::vector<TMyVector> Corners() const;
+  // The same corners into a vector the caller keeps, so a test per tick allocates nothing.
+  void CornersInto(std::vector<TMyVector>& corners) const;
 
   float x = 0, y = 0;
   std::vector<float> vx, vy;

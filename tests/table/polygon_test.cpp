@@ -126,6 +126,31 @@ TEST(Collide, OutlinesOfAnyNumberOfCornersAreTested) {
   EXPECT_EQ(empty->Collide(*card), 0);
 }
 
+TEST(Collide, OutlinesFarFromTheirOriginsAreJudgedByTheirCorners) {
+  // A 20 x 20 square 400 pixels right of its own origin, against a card: what counts is where
+  // the corners are, not how far apart the two origins lie.
+  PolygonPtr square = TPolygon::CreateByVectorList({TMyVector::Create(400, -10), TMyVector::Create(420, -10),
+                                                    TMyVector::Create(420, 10), TMyVector::Create(400, 10)});
+  PolygonPtr card = CardAt(0, 0);
+  struct Case {
+    float squareX;
+    uint8_t expected;
+  };
+  const Case cases[] = {
+      {-400.0f - 20 - kW2 + 2, 1},  // the square's right edge on the card's left edge
+      {-400.0f - 21 - kW2 + 2, 0},  // a pixel short of it
+      {-400.0f, 1},                 // over the card's middle, origins 400 apart
+      {-400.0f + kW2 - 1, 1},       // the square's left edge on the card's right edge
+      {-400.0f + kW2, 0},
+      {0.0f, 0},  // origins together, the square far away
+  };
+  for (const Case& c : cases) {
+    square->SetPos(static_cast<int>(c.squareX), 0);
+    EXPECT_EQ(square->Collide(*card), c.expected) << c.squareX;
+    EXPECT_EQ(card->Collide(*square), c.expected) << c.squareX << " (the other way round)";
+  }
+}
+
 TEST(Collide, AnOffsetReplacesThePositions) {
   PolygonPtr a = CardAt(0, 0), b = CardAt(0, 0);
   const TMyVector apart = TMyVector::Create(2 * kW2 - 2, 0), touching = TMyVector::Create(2 * kW2 - 3, 0);
