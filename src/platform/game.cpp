@@ -2,6 +2,7 @@
 #include "platform/game.h"
 
 #include <SDL.h>
+#include <cstdio>
 
 #include "platform/draw.h"
 #include "platform/errors.h"
@@ -108,7 +109,9 @@ void TGame::GraphicsCreate() {
     std::string error;
     renderer = sdl::OpenWindow(ModeOf(*this), Title, error);
     if (!renderer) {
+      // The debug log is off in a player's build, so the reason goes to standard error as well.
       PlatformLog("No window: " + error);
+      std::fprintf(stderr, "No window: %s\n", error.c_str());
       throw RunTimeError("Graphics driver could not be created");
     }
   }

@@ -52,8 +52,9 @@ GameRun RunGame(const std::string& binary, const std::string& home, const Ending
     // then reports that driver's own allocations with no frame left to tell them from ours.
     if (const char* asan = std::getenv("ASAN_OPTIONS"))
       setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
+    // The game's own log lines, kept to tell why a window could not be opened.
+    freopen((home + "/output.txt").c_str(), "w", stdout);
+    dup2(fileno(stdout), fileno(stderr));
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -109,34 +110,21 @@ TEST(ExitCode, AMissingPictureEndsWithOneAfterTheErrorLog) {
 }
 
 // A virtual X display of its own for one test; not started where Xvfb, xdotool or xkill is
-// missing.
+// missing. The display number is picked here rather than by Xvfb's own search: two servers
+// searching at once (parallel test runs) were seen to report a number a client then could not
+// reach, or another test's server.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
     if (std::system("{ command -v Xvfb && command -v xdotool && command -v xkill; } >/dev/null 2>&1") != 0) return;
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      freopen("/dev/null", "w", stderr);
-      // Xvfb picks a free display number and writes it to the pipe once it takes connections.
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
+    for (int attempt = 0; attempt < 20 && name_.empty(); ++attempt) {
+      const int number = 100 + (static_cast<int>(getpid()) * 31 + attempt * 97) % 800;
+      if (Start(number) && Answers()) continue;
+      Stop();
+      name_.clear();
     }
-    close(ready[1]);
-    char number[16] = {};
-    const ssize_t n = read(ready[0], number, sizeof number - 1);
-    close(ready[0]);
-    if (n > 0) name_ = ":" + std::string(number, static_cast<size_t>(n - (number[n - 1] == '\n' ? 1 : 0)));
   }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  ~VirtualDisplay() { Stop(); }
   const std::string& name() const { return name_; }
   // `tool` (xdotool or xkill) with the arguments, on this display; its first line of output.
   std::string Run(const std::string& tool) const {
@@ -150,15 +138,46 @@ class VirtualDisplay {
   }
 
  private:
+  // Xvfb writes the number to the pipe once it takes connections, or exits when the number
+  // is taken.
+  bool Start(int number) {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      freopen("/dev/null", "w", stderr);
+      const std::string display = ":" + std::to_string(number), fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    char written[16] = {};
+    const ssize_t n = read(ready[0], written, sizeof written - 1);
+    close(ready[0]);
+    if (n <= 0 || std::atoi(written) != number) return false;
+    name_ = ":" + std::to_string(number);
+    return true;
+  }
+  bool Answers() const { return std::system(("xdpyinfo -display " + name_ + " >/dev/null 2>&1").c_str()) == 0; }
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
   pid_t pid_ = -1;
   std::string name_;
 };
 
 // Whether the game could not open its window at all on the virtual display (seen once under
 // a heavily loaded machine): then there is no window to take away, and nothing to judge.
-bool NoWindowOpened(const std::string& home) {
+std::string NoWindowOpened(const std::string& home) {
   const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
-  return log && log->find("Graphics driver could not be created") != std::string::npos;
+  if (!log || log->find("Graphics driver could not be created") == std::string::npos) return "";
+  return *log + ReadFileBytes(home + "/output.txt").value_or("");
 }
 
 // Waits (up to a minute) for the game's window, then ends it from outside with `tool` and its
@@ -176,7 +195,8 @@ TEST(ExitCode, AWindowDestroyedByAnotherProgramClosesTheGameWithZero) {
   const std::string home = MakeTempFolder();
   const GameRun run = RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home,
                               FromOutside(display, "xdotool windowclose"), display.name());
-  if (NoWindowOpened(home)) GTEST_SKIP() << "the virtual display took no window";
+  if (const std::string log = NoWindowOpened(home); !log.empty())
+    GTEST_SKIP() << "the virtual display took no window: " << log;
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(fs::exists(home + "/Quillmoor/Glimmerdeck/GoodExit.dat")) << "the orderly quit ran";
@@ -189,7 +209,8 @@ TEST(ExitCode, ALostDisplayEndsWithOneAfterTheErrorLog) {
   const std::string home = MakeTempFolder();
   const GameRun run =
       RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home, FromOutside(display, "xkill -id"), display.name());
-  if (NoWindowOpened(home)) GTEST_SKIP() << "the virtual display took no window";
+  if (const std::string log = NoWindowOpened(home); !log.empty())
+    GTEST_SKIP() << "the virtual display took no window: " << log;
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 1);
   const auto log = ReadFileBytes(home + "/Quillmoor/Glimmerdeck/ErrorLog.txt");
