@@ -11,9 +11,18 @@ std::map<std::string, std::shared_ptr<TImageFont>> FontMap;
 namespace {
 constexpr int kBoldSmoothed = FONT_BOLD | FONT_SMOOTH;
 
+// What each font of FontMap was made from: the start-up loads the fonts and the text tables
+// load them again, and rendering a font's Latin-1 glyphs anew costs tens of milliseconds.
+std::map<std::string, std::pair<std::string, int>> madeFrom;
+
 std::shared_ptr<TImageFont> MakeFont(const std::string& file, int size, const std::string& name) {
-  auto font = TImageFont::LoadOrExit(Game.FontPath + file, size, kBoldSmoothed);
+  const std::string key = UpperCase(name);
+  const std::pair<std::string, int> source{Game.FontPath + file, size};
+  auto known = FontMap.find(key);
+  if (known != FontMap.end() && madeFrom[key] == source) return known->second;
+  auto font = TImageFont::LoadOrExit(source.first, size, kBoldSmoothed);
   font->name = name;
+  madeFrom[key] = source;
   return font;
 }
 }  // namespace
@@ -45,4 +54,5 @@ std::shared_ptr<TImageFont> FindFont(const std::string& name) {
 void ReleaseFonts() {
   XXLargeButtonFont = XLargeButtonFont = MainButtonFont = SmallButtonFont = WildcardFont = nullptr;
   FontMap.clear();
+  madeFrom.clear();
 }
