@@ -84,9 +84,17 @@ void PrefetchManifestImages() {
   };
   for (const TxmlNode& node : doc.getRootElement().getChildren()) {
     std::string file = Trim(node.getAttribute("filename"));
-    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) &&
-        off(node.getAttribute("mouse")))
+    if (node.getName() != "image" || file.empty()) continue;
+    if (!off(node.getAttribute("mouse"))) {
+      PrefetchPicture(Game.ImagePath + file + ".png", -1);
+    } else if (!off(node.getAttribute("altas"))) {
+      // The atlas file names its picture.
+      TxmlDoc atlas;
+      if (atlas.parseFile(ImageBank.Folder + file))
+        PrefetchPicture(ImageBank.Folder + atlas.getRootElement().getAttribute("imagePath"), -1);
+    } else {
       ImageBank.Prefetch(file, manifest::ImageFlags(node.getAttribute("flags")));
+    }
   }
 }
 
