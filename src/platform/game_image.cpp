@@ -68,16 +68,18 @@ void TImage::MaskInto(MaskPlacement& placement) const {
 }
 
 PicturePtr LoadPictureTexture(const std::string& path, int flags) {
-  if (PicturePtr held = HeldPicture(path, flags)) return held;
+  // Resolved once: the game's "Data/..." spelling costs several look-ups each time.
+  const std::string resolved = ResolvePath(path);
+  if (PicturePtr held = HeldPicture(resolved, flags)) return held;
   Pixmap pixels;
   bool ok = false;
-  if (!TakePrefetched(path, flags, pixels, ok)) {
+  if (!TakePrefetched(resolved, flags, pixels, ok)) {
     bool masked = flags > 0 && (flags & MASKEDIMAGE);
-    ok = LoadPicture(ResolvePath(path), pixels, masked);
+    ok = LoadPicture(resolved, pixels, masked);
   }
   if (!ok) return nullptr;
   PicturePtr picture = PictureFromPixmap(std::move(pixels), flags, path);
-  RememberPicture(path, flags, picture);
+  RememberPicture(resolved, flags, picture);
   return picture;
 }
 
