@@ -1,7 +1,8 @@
 // The whole game through the test driver: frames presented and skipped over 2000 ticks on the
 // title and on a table at rest, the loading screen's work, the time from launch until the
-// loading is done, and the private memory on the title. The driver runs on the virtual clock, so
-// the splash and fade times cost nothing here: what is timed is work.
+// loading is done and until the title's first frame, and the private memory on the title. The
+// driver runs on the virtual clock, so the splash and fade times cost nothing here: what is timed
+// is work.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,6 +58,7 @@ void FramesOver2000Ticks(benchmark::State& state, const std::string& script) {
   state.counters["skipped"] = Field(after, "skipped") - Field(before, "skipped");
   state.counters["loadingMs"] = Field(after, "loadingMs");
   state.counters["readyMs"] = Field(after, "readyMs");
+  if (double title = Field(after, "titleMs"); title > 0) state.counters["titleMs"] = title;
   state.counters["privateMB"] = Field(after, "privateKb") / 1024.0;
 }
 

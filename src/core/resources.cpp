@@ -3,12 +3,14 @@
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/manifest_values.h"
+#include "core/slide_show_file.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/image_bank.h"
 #include "platform/loading_screen.h"
+#include "platform/picture_cache.h"
 #include "platform/screen.h"
 #include "platform/screen_registry.h"
 #include "platform/sound_bank.h"
@@ -82,9 +84,30 @@ void PrefetchManifestImages() {
   };
   for (const TxmlNode& node : doc.getRootElement().getChildren()) {
     std::string file = Trim(node.getAttribute("filename"));
-    if (node.getName() == "image" && !file.empty() && off(node.getAttribute("altas")) &&
-        off(node.getAttribute("mouse")))
+    if (node.getName() != "image" || file.empty()) continue;
+    if (!off(node.getAttribute("mouse"))) {
+      PrefetchPicture(Game.ImagePath + file + ".png", -1);
+    } else if (!off(node.getAttribute("altas"))) {
+      // The atlas file names its picture.
+      TxmlDoc atlas;
+      if (atlas.parseFile(ImageBank.Folder + file))
+        PrefetchPicture(ImageBank.Folder + atlas.getRootElement().getAttribute("imagePath"), -1);
+    } else {
       ImageBank.Prefetch(file, manifest::ImageFlags(node.getAttribute("flags")));
+    }
+  }
+}
+
+// The loading screen leads to the intro, which would decode its six full-screen slides on the
+// main thread as it loads; queued behind the manifests' pictures, they are decoded on the
+// workers while the loading goes on, and the intro takes them as it reads its slides file.
+void PrefetchIntroSlides() {
+  TxmlDoc doc;
+  if (!doc.parseFile(Game.DataPrefix + "data/xml/slides/intro.xml")) return;
+  for (const TxmlNode& node : doc.getRootElement().getChildren()) {
+    const std::string path = Game.ImagePath + node.getAttribute("image");
+    if (node.getName() == "slide" && PathStaysInside(path, Game.ImagePath))
+      PrefetchPicture(path, SlideImageFlags(node.getAttribute("flags")));
   }
 }
 
@@ -249,6 +272,7 @@ int LoadGameResources() {
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
   PrefetchManifestSounds();
   PrefetchManifestImages();
+  PrefetchIntroSlides();
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");

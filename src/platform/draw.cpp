@@ -123,7 +123,7 @@ void DrawImage(const TGameImage& image, float x, float y, int frame) {
 
   float ax = std::fabs(state.scaleX), ay = std::fabs(state.scaleY);
   TextureDraw d;
-  d.texture = owner.image->texture;
+  d.texture = owner.image->Texture();
   d.srcX = static_cast<float>(rect.x);
   d.srcY = static_cast<float>(rect.y);
   d.srcW = static_cast<float>(rect.w);
@@ -160,7 +160,7 @@ void DrawImagePart(const TGameImage& image, float x, float y, float sx, float sy
   if (!renderer || !owner.image || iw <= 0 || ih <= 0) return;
   ImageRect rect = image.FrameRect(frame);
   TextureDraw d;
-  d.texture = owner.image->texture;
+  d.texture = owner.image->Texture();
   d.srcX = static_cast<float>(rect.x + static_cast<int>(sx));
   d.srcY = static_cast<float>(rect.y + static_cast<int>(sy));
   d.srcW = static_cast<float>(iw);

@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "platform/strings.h"
 
@@ -71,6 +73,37 @@ std::optional<std::string> FindNoCase(const std::string& folder, const std::stri
     if (EqualsNoCase(entry, name) && (!best || ListingOrder(entry, *best))) best = entry;
   }
   return best;
+}
+
+// The game spells its folders as it likes ("Data/graphics" for "data/graphics"), so the same
+// miss comes up on every open; listing the folder each time cost more than the reading. A
+// spelling once found is used again while it exists (a missing name is looked for afresh).
+class SpellingCache {
+ public:
+  std::optional<std::string> Find(const std::string& folder, const std::string& name) {
+    const std::string key = folder + '\0' + name;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto found = found_.find(key);
+      if (found != found_.end() && EntryExists(folder + found->second)) return found->second;
+    }
+    std::optional<std::string> match = FindNoCase(folder, name);
+    if (!match) return match;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (found_.size() >= kMaxEntries) found_.clear();
+    found_[key] = *match;
+    return match;
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 512;
+  std::mutex mutex_;  // paths are resolved on the decoding threads too
+  std::map<std::string, std::string> found_;
+};
+
+SpellingCache& Spellings() {
+  static SpellingCache* cache = new SpellingCache;  // a decoding thread may outlive the statics
+  return *cache;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -162,7 +195,8 @@ bool ListingOrder(const std::string& a, const std::string& b) {
 
 std::string ResolvePath(const std::string& path) {
   const std::string normalised = NormaliseSeparators(path);
-  if (normalised.empty()) return normalised;
+  // A path spelled as it is on disk is the common case, and it resolves to itself.
+  if (normalised.empty() || EntryExists(normalised)) return normalised;
   const std::vector<std::string> parts = SplitComponents(normalised);
   std::string out = normalised[0] == '/' ? "/" : "";
   // Once a component is missing nothing below it can exist, so the rest keeps its spelling.
@@ -170,7 +204,7 @@ std::string ResolvePath(const std::string& path) {
   for (size_t k = 0; k < parts.size(); ++k) {
     std::string name = parts[k];
     if (!missing && name != "." && name != ".." && !EntryExists(out + name)) {
-      if (auto match = FindNoCase(out, name)) {
+      if (auto match = Spellings().Find(out, name)) {
         name = *match;
       } else {
         missing = true;

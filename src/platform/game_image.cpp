@@ -1,6 +1,8 @@
 // Pictures, their textures and masks, and the named images cut from them.
 #include "platform/game_image.h"
 
+#include <utility>
+
 #include "platform/collision.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
@@ -11,47 +13,73 @@
 int DefaultMidHandle = 0;
 
 TImage::~TImage() {
-  if (texture && Renderer()) Renderer()->DestroyTexture(texture);
+  if (texture_ && Renderer()) Renderer()->DestroyTexture(texture_);
 }
 
-PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label) {
+PicturePtr PictureFromPixmap(Pixmap pixels, int flags, const std::string& label) {
   auto picture = std::make_shared<TImage>();
   picture->w = pixels.w;
   picture->h = pixels.h;
   picture->path = label;
   // -1 is the toolchain's default set, which filters.
-  bool linear = flags < 0 || (flags & FILTEREDIMAGE);
-  if (Renderer()) picture->texture = Renderer()->CreateTexture(pixels, linear);
-  int step = 0;
-  if (picture->texture && Renderer()->TextureAlpha(picture->texture, step)) return picture;
-  picture->alpha_.resize(static_cast<size_t>(pixels.w) * pixels.h);
-  for (size_t i = 0; i < picture->alpha_.size(); ++i) picture->alpha_[i] = pixels.rgba[i * 4 + 3];
+  picture->linear_ = flags < 0 || (flags & FILTEREDIMAGE);
+  if (!Renderer()) {
+    picture->KeepMask(pixels);
+    return picture;
+  }
+  picture->renderer_ = RendererGeneration();
+  picture->pending_ = std::move(pixels);
+  picture->awaitsTexture_ = true;
   return picture;
+}
+
+void TImage::KeepMask(const Pixmap& pixels) {
+  alpha_.resize(static_cast<size_t>(pixels.w) * pixels.h);
+  for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels.rgba[i * 4 + 3];
+}
+
+int TImage::Texture() {
+  if (!awaitsTexture_) return texture_;
+  awaitsTexture_ = false;
+  Pixmap pixels = std::move(pending_);
+  pending_ = Pixmap{};
+  if (Renderer() && RendererGeneration() == renderer_) texture_ = Renderer()->CreateTexture(pixels, linear_);
+  int step = 0;
+  if (!texture_ || !Renderer()->TextureAlpha(texture_, step)) KeepMask(pixels);
+  return texture_;
 }
 
 void TImage::MaskInto(MaskPlacement& placement) const {
   placement.pictureW = w;
   placement.alphaStep = 1;
   placement.alpha = alpha_.empty() ? nullptr : alpha_.data();
-  if (placement.alpha || !texture || !Renderer()) return;
+  if (placement.alpha) return;
+  if (awaitsTexture_) {
+    placement.alpha = pending_.rgba.data() + 3;
+    placement.alphaStep = 4;
+    return;
+  }
+  if (!texture_ || !Renderer()) return;
   int step = 0;
-  if (const uint8_t* texels = Renderer()->TextureAlpha(texture, step)) {
+  if (const uint8_t* texels = Renderer()->TextureAlpha(texture_, step)) {
     placement.alpha = texels;
     placement.alphaStep = step;
   }
 }
 
 PicturePtr LoadPictureTexture(const std::string& path, int flags) {
-  if (PicturePtr held = HeldPicture(path, flags)) return held;
+  // Resolved once: the game's "Data/..." spelling costs several look-ups each time.
+  const std::string resolved = ResolvePath(path);
+  if (PicturePtr held = HeldPicture(resolved, flags)) return held;
   Pixmap pixels;
   bool ok = false;
-  if (!TakePrefetched(path, flags, pixels, ok)) {
+  if (!TakePrefetched(resolved, flags, pixels, ok)) {
     bool masked = flags > 0 && (flags & MASKEDIMAGE);
-    ok = LoadPicture(ResolvePath(path), pixels, masked);
+    ok = LoadPicture(resolved, pixels, masked);
   }
   if (!ok) return nullptr;
-  PicturePtr picture = PictureFromPixmap(pixels, flags, path);
-  RememberPicture(path, flags, picture);
+  PicturePtr picture = PictureFromPixmap(std::move(pixels), flags, path);
+  RememberPicture(resolved, flags, picture);
   return picture;
 }
 

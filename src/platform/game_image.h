@@ -12,22 +12,34 @@ enum ImageFlags { MASKEDIMAGE = 1, FILTEREDIMAGE = 2, MIPMAPPEDIMAGE = 4, DYNAMI
 struct MaskPlacement;
 class TImage;
 using PicturePtr = std::shared_ptr<TImage>;
-PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
+PicturePtr PictureFromPixmap(Pixmap pixels, int flags, const std::string& label);
 
-// One decoded picture and its texture; shared by every frame and sub-image cut from it.
+// One decoded picture and its texture; shared by every frame and sub-image cut from it. The
+// game loads the pictures of every screen at start, most of them long before they are shown,
+// so the texture is made at the picture's first draw, from the pixels kept until then.
 class TImage {
  public:
   ~TImage();
-  int texture = 0;
   int w = 0, h = 0;
   std::string path;
 
-  // Points the placement at the picture's alpha for pixel-exact collision: the texture's own
-  // texels where the renderer keeps them in memory, else the mask kept beside the texture.
+  // The texture, made now if it is the first draw; 0 when the picture was loaded without a
+  // renderer or under one that has been replaced since.
+  int Texture();
+
+  // Points the placement at the picture's alpha for pixel-exact collision: the pixels kept for
+  // the texture, the texture's own texels where the renderer keeps them in memory, else the
+  // mask kept beside the texture.
   void MaskInto(MaskPlacement& placement) const;
 
  private:
-  friend PicturePtr PictureFromPixmap(const Pixmap& pixels, int flags, const std::string& label);
+  friend PicturePtr PictureFromPixmap(Pixmap pixels, int flags, const std::string& label);
+  void KeepMask(const Pixmap& pixels);
+  int texture_ = 0;
+  bool awaitsTexture_ = false;
+  Pixmap pending_;  // until the texture is made
+  bool linear_ = false;
+  int renderer_ = 0;            // the renderer's generation at the load
   std::vector<uint8_t> alpha_;  // w * h, only when the renderer keeps no pixels
 };
 

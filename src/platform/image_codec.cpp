@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 #include <utility>
-#include <vector>
 
 // jpeglib.h needs <cstdio> first.
 #include <jpeglib.h>
@@ -74,6 +73,9 @@ struct PngReadGuard {
 bool ReadPng(png_structp png, png_infop info, Pixmap& out, bool& hasAlpha) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, kMaxSide, kMaxSide);
+  // Every chunk's CRC already covers the compressed bytes, so zlib's second checksum over the
+  // same data is skipped.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
   hasAlpha =
       (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
@@ -168,7 +170,8 @@ struct JpegReadGuard {
   ~JpegReadGuard() { jpeg_destroy_decompress(&cinfo); }
 };
 
-bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out, std::vector<uint8_t>& row) {
+// libjpeg-turbo writes the four bytes a pixel itself (alpha 255), straight into the picture's rows.
+bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out) {
   jpeg_decompress_struct& cinfo = guard.cinfo;
   if (setjmp(guard.errors.jump)) return false;
   jpeg_create_decompress(&cinfo);
@@ -179,18 +182,12 @@ bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out, std::
       cinfo.jpeg_color_space != JCS_YCbCr) {
     return false;  // CMYK and YCCK have no faithful RGB without a colour profile
   }
-  cinfo.out_color_space = JCS_RGB;
+  cinfo.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&cinfo);
   AllocatePixels(out, cinfo.output_width, cinfo.output_height);
-  row.resize(static_cast<size_t>(out.w) * 3);
   while (cinfo.output_scanline < cinfo.output_height) {
-    uint8_t* dst = out.rgba.data() + static_cast<size_t>(cinfo.output_scanline) * out.w * 4;
-    JSAMPROW rowPointer = row.data();
+    JSAMPROW rowPointer = out.rgba.data() + static_cast<size_t>(cinfo.output_scanline) * out.w * 4;
     jpeg_read_scanlines(&cinfo, &rowPointer, 1);
-    for (int x = 0; x < out.w; ++x) {
-      std::memcpy(dst + x * 4, row.data() + x * 3, 3);
-      dst[x * 4 + 3] = 255;
-    }
   }
   jpeg_finish_decompress(&cinfo);
   return true;
@@ -198,8 +195,7 @@ bool ReadJpeg(JpegReadGuard& guard, const std::string& bytes, Pixmap& out, std::
 
 bool DecodeJpeg(const std::string& bytes, Pixmap& out) {
   JpegReadGuard guard;
-  std::vector<uint8_t> row;
-  return ReadJpeg(guard, bytes, out, row);
+  return ReadJpeg(guard, bytes, out);
 }
 
 // The picture replaces the old file only once it is wholly on disk.

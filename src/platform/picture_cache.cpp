@@ -48,10 +48,11 @@ bool Stat(const std::string& path, std::filesystem::file_time_type& written, std
 }  // namespace
 
 void PrefetchPicture(const std::string& path, int flags) {
-  if (HeldPicture(path, flags)) return;
-  std::string resolved = ResolvePath(path);
+  // Resolving a path spelled as on disk is one look-up; "Data/..." costs several.
+  const std::string resolved = ResolvePath(path);
+  if (HeldPicture(resolved, flags)) return;
   bool masked = Masked(flags);
-  PictureQueue::Instance().Add(Key(path, flags), [resolved, masked] {
+  PictureQueue::Instance().Add(Key(resolved, flags), [resolved, masked] {
     Decoded d;
     d.ok = LoadPicture(resolved, d.pixels, masked);
     return d;

@@ -45,6 +45,27 @@ bool ReadNumber(const std::string& word, double& out) {
   return read.ec == std::errc() && read.ptr == end && std::isfinite(out);
 }
 
+// Real milliseconds since launch at the first frame presented on each screen, for the cost line.
+std::map<std::string, double>& FirstFrameMs() {
+  static std::map<std::string, double> firstFrames;
+  return firstFrames;
+}
+
+// A frame identical to the one on screen is not presented, so the count of presented frames tells
+// whether this one reached the display.
+void DrawFrame() {
+  const PresentFilter* filter = ActivePresentFilter();
+  const long before = filter ? filter->Presented() : 0;
+  Game.ScreenDraw();
+  if (Game.CurrentTScreen && (!filter || filter->Presented() != before))
+    FirstFrameMs().try_emplace(Game.CurrentTScreen->name, MsSinceLaunch());
+}
+
+double FirstFrameMsOn(const std::string& screen) {
+  auto found = FirstFrameMs().find(screen);
+  return found == FirstFrameMs().end() ? 0 : found->second;
+}
+
 constexpr int kTicksPerFrame = 3;
 constexpr int kMaxTicks = 100000000;
 }  // namespace
@@ -77,7 +98,7 @@ void ScriptDriver::Ticks(int n) {
     if (Game.RunTick(1.0f) < 0) quit_ = true;
     if (++ticksSinceFrame_ >= kTicksPerFrame) {
       ticksSinceFrame_ = 0;
-      Game.ScreenDraw();
+      DrawFrame();
     }
   }
 }
@@ -163,7 +184,8 @@ bool ScriptDriver::RunLine(const std::string& rawLine, std::ostream& out, std::s
     const PresentFilter* filter = ActivePresentFilter();
     out << "{\"presented\":" << (filter ? filter->Presented() : 0)
         << ",\"skipped\":" << (filter ? filter->Skipped() : 0) << ",\"loadingMs\":" << (loading ? loading->WorkMs() : 0)
-        << ",\"readyMs\":" << (loading ? loading->ReadyMs() : 0) << ",\"privateKb\":" << PrivateMemoryKb() << "}\n";
+        << ",\"readyMs\":" << (loading ? loading->ReadyMs() : 0) << ",\"titleMs\":" << FirstFrameMsOn("title")
+        << ",\"privateKb\":" << PrivateMemoryKb() << "}\n";
     out.flush();
   } else if (auto found = Commands().find(cmd); found != Commands().end()) {
     return found->second(std::vector<std::string>(w.begin() + 1, w.end()), error);

@@ -8,7 +8,8 @@
 // and before every shot. `dump` prints one JSON object of observable state on one line, its
 // fields added by the screens' script parts; `cost` prints one of what the run has cost, which
 // differs between runs: frames presented and skipped, the loading screen's work and the time
-// from launch to the loading's end in ms, and the private memory in KiB. README.md lists every
+// from launch to the loading's end and to the title's first frame in ms, and the private memory
+// in KiB. README.md lists every
 // command and field.
 #include <functional>
 #include <iosfwd>

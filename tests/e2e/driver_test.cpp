@@ -147,4 +147,17 @@ TEST(DriverProgram, PrintsOneJsonLinePerDumpAndFailsOnAFailedExpectation) {
   EXPECT_EQ(RunDriver("expect-screen nowhere\n", output), 1);
 }
 
+// The title's first frame is taken once, after the loading, and a later line repeats it.
+TEST(DriverProgram, TheCostLineTimesTheFirstFrameOnTheTitleOnce) {
+  std::string output;
+  ASSERT_EQ(RunDriver("cost\nticks 130\nkey Space\nticks 70\nexpect-screen title\ncost\nticks 30\ncost\n", output), 0);
+  std::vector<nlohmann::json> costs;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) costs.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(costs.size(), 3u) << output;
+  EXPECT_EQ(costs[0].at("titleMs"), 0) << "no title yet";
+  EXPECT_GT(costs[1].at("titleMs").get<double>(), costs[1].at("readyMs").get<double>());
+  EXPECT_EQ(costs[2].at("titleMs"), costs[1].at("titleMs"));
+}
+
 }  // namespace

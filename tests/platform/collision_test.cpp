@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/draw.h"
 #include "platform/game_image.h"
 #include "support/headless_game.h"
 
@@ -176,25 +177,32 @@ TEST(ImagesCollide, BankImagesCollideThroughTheirHandlesAndFrames) {
   EXPECT_EQ(ImagesCollideTransformed(*a, 100, 100, 0, 0, 0, 1, *b, 100, 100, 0, 0, 1, 1), 0) << "a scale of 0";
 }
 
+namespace {
+// A 12 x 12 ring: a clear hole of white texels round a ring of black ones at alpha 1.
+Pixmap RingPicture() {
+  Pixmap ring;
+  ring.w = ring.h = 12;
+  ring.rgba.resize(12 * 12 * 4);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool solid = x < 3 || x >= 9 || y < 3 || y >= 9;
+      uint8_t* p = &ring.rgba[(y * 12 + x) * 4];
+      p[0] = p[1] = p[2] = solid ? 0 : 255;
+      p[3] = solid ? 1 : 0;
+    }
+  }
+  return ring;
+}
+}  // namespace
+
 // The CPU rasteriser lends a picture its texels' alpha instead of a mask of its own: collisions
-// must read the alpha byte of each texel, not a colour, on either kind of back end.
+// must read the alpha byte of each texel, not a colour, on either kind of back end. A picture's
+// texture is made at its first draw, so the alpha must hold before it and after it.
 TEST(ImagesCollide, PicturesCollideThroughTheirAlphaOnEveryBackEnd) {
   for (BackendKind backend : {BackendKind::Recording, BackendKind::Offscreen}) {
     SCOPED_TRACE(backend == BackendKind::Recording ? "recording" : "offscreen");
     HeadlessGame h{backend};
-    // A 12 x 12 ring: a clear hole of white texels round a ring of black ones at alpha 1.
-    Pixmap ring;
-    ring.w = ring.h = 12;
-    ring.rgba.resize(12 * 12 * 4);
-    for (int y = 0; y < 12; ++y) {
-      for (int x = 0; x < 12; ++x) {
-        const bool solid = x < 3 || x >= 9 || y < 3 || y >= 9;
-        uint8_t* p = &ring.rgba[(y * 12 + x) * 4];
-        p[0] = p[1] = p[2] = solid ? 0 : 255;
-        p[3] = solid ? 1 : 0;
-      }
-    }
-    auto a = TGameImage::CreateFromImage(PictureFromPixmap(ring, 0, "ring"), "Ring", 0);
+    auto a = TGameImage::CreateFromImage(PictureFromPixmap(RingPicture(), 0, "ring"), "Ring", 0);
     auto dot = TGameImage::CreateFromImage(PictureFromPixmap(Square(1), 0, "dot"), "Dot", 0);
     struct Case {
       const char* name;
@@ -205,9 +213,14 @@ TEST(ImagesCollide, PicturesCollideThroughTheirAlphaOnEveryBackEnd) {
         {"on the ring's top-left", 0, 0, 1}, {"on its right side", 10, 6, 1}, {"in the hole", 6, 6, 0},
         {"at the hole's edge", 3, 3, 0},     {"below the ring", 5, 12, 0},
     };
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      EXPECT_EQ(ImagesCollideTransformed(*a, 0, 0, 0, 0, 1, 1, *dot, c.x, c.y, 0, 0, 1, 1), c.expected);
+    for (const char* when : {"before the first draw", "after it"}) {
+      SCOPED_TRACE(when);
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImagesCollideTransformed(*a, 0, 0, 0, 0, 1, 1, *dot, c.x, c.y, 0, 0, 1, 1), c.expected);
+      }
+      DrawImage(*a, 0, 0);
+      DrawImage(*dot, 0, 0);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "support/temp_folder.h"
@@ -70,6 +71,37 @@ TEST_F(DataTree, ResolvePathTable) {
       {"\\\\", "/"},
   };
   for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.in), c.out) << c.in;
+}
+
+// Each path is resolved, the tree changed, and the path resolved again: a spelling found before
+// must not outlive the folder entry it named, and a name missing before is looked for again.
+TEST_F(DataTree, ASpellingFoundBeforeFollowsChangesToTheTree) {
+  namespace fs = std::filesystem;
+  const std::string r = Root();
+  const struct {
+    const char* what;
+    std::string path;
+    std::function<void()> change;
+    std::string before, after;
+  } cases[] = {
+      {"the spelling found is removed", r + "data/graphics/CARDS/backcard3.png",
+       [&] { fs::remove_all(r + "data/graphics/Cards"); }, r + "data/graphics/Cards/backcard3.png",
+       r + "data/graphics/cards/backcard3.png"},
+      {"the folder is renamed", r + "Data/graphics/GUI/dialogRoundSelect.png",
+       [&] { fs::rename(r + "data/graphics/gui", r + "data/graphics/Gui"); },
+       r + "data/graphics/gui/dialogRoundSelect.png", r + "data/graphics/Gui/dialogRoundSelect.png"},
+      {"a missing folder is made", r + "Data/graphics/NEW/x.png", [&] { tree.Write("data/graphics/new/x.png", "x"); },
+       r + "data/graphics/NEW/x.png", r + "data/graphics/new/x.png"},
+      {"the exact spelling appears", r + "Data/Default.ini", [&] { tree.Write("Data/Default.ini", "x"); },
+       r + "data/Default.ini", r + "Data/Default.ini"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ResolvePath(c.path), c.before);
+    EXPECT_EQ(ResolvePath(c.path), c.before) << "asked again";
+    c.change();
+    EXPECT_EQ(ResolvePath(c.path), c.after);
+  }
 }
 
 TEST_F(DataTree, RelativePathsResolveFromTheCurrentFolder) {
