@@ -71,12 +71,16 @@ ParticlePtr TParticle::CreateSpecial(float px, float py, const ImagePtr& picture
 }
 
 void TParticle::SetFade(float inMs, float holdMs, float outMs) {
+  plain_ = false;
   envelope_.Start(inMs, holdMs, outMs, 0.0f, false);
   // A rise starts from nothing at once, so no frame shows the particle before it fades in.
   if (inMs > 0.0f) Alpha = 0.0f;
 }
 
-void TParticle::SetDelay(float ms) { DelayCounter = ms / 5.0f; }
+void TParticle::SetDelay(float ms) {
+  plain_ = false;
+  DelayCounter = ms / 5.0f;
+}
 
 void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float phaseRotationSpeed, float phaseScaleSpeed,
                          float fadeInMs, float fadeHoldMs, float fadeOutMs) {
@@ -86,6 +90,7 @@ void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float pha
 
 void TParticle::StartPhases() {
   if (phases_.empty()) return;
+  plain_ = false;
   phase_ = 0;
   ApplyPhase(true);
 }
@@ -165,6 +170,16 @@ bool TParticle::OutsideWindow() const {
 }
 
 void TParticle::Update() {
+  UpdateFully();
+  Classify();
+}
+
+void TParticle::Classify() {
+  plain_ = !dead_ && !(DelayCounter > 0.0f) && !sine && !UserMove && !(moveSpeed > 0.0f) && !envelope_.Running() &&
+           !(FadeLength > 0.0f) && !(lifeLength > 0.0f) && NoOutOfBounds && phase_ < 0;
+}
+
+void TParticle::UpdateFully() {
   if (dead_) return;
   // Delta is read once: every store to a float field below could otherwise be taken to change
   // it and have it read again.
@@ -179,15 +194,10 @@ void TParticle::Update() {
     UserMove(*this);
   else if (moveSpeed > 0.0f)
     MoveTween();
-  else {
-    x += dx * delta;
-    y += dy * delta;
-    dy += ygravity * delta;
-  }
+  else
+    Drift(delta);
   if (sine) Wobble();
-  Rotation += rotate * rotationSpeed * delta;
-  ScaleX += scaleSpeed * delta;
-  ScaleY += scaleSpeed * delta;
+  Spin(delta);
   if (envelope_.Running() || FadeLength > 0.0f) Fade();
   age += delta;
   if (lifeLength > 0.0f && age >= lifeLength) Kill();

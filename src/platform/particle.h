@@ -45,6 +45,7 @@ class alignas(64) TParticle {
   void Kill() {
     if (!dead_) ++killed_;
     dead_ = true;
+    plain_ = false;
   }
   // Particles killed so far, in every list: a list with nothing killed since its last update
   // has nothing to take out.
@@ -58,21 +59,31 @@ class alignas(64) TParticle {
   // The slot its handles name (TParticleHandle::kNone for a particle made on its own).
   uint32_t HandleSlot() const { return slot_; }
 
-  // The fields every update reads come first, in the first two cache lines (the class is
-  // aligned to them), so a walk over a list's array reads little else per particle.
-  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
+  // The fields a plain particle's update reads come first, in the first cache line (the class
+  // is aligned to it), so a list's walk over plain particles reads nothing else of them.
   float x = 0, y = 0;
   float dx = 0, dy = 0, ygravity = 0;
   float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
   float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
+  float age = 0;  // ticks since the delay ended
+
+ private:
+  // Set by an update that found nothing to run but the speed, spin, scale and age, and cleared
+  // by whatever may change that (a handle handing the particle out, Kill, SetFade, SetDelay,
+  // StartPhases): the list's walk gives such a particle those sums and skips every check. A
+  // reference kept over an update would slip past, but references do not outlive an update
+  // anyway, since particles move inside their list's array.
+  bool plain_ = false;
+
+ public:
   float Alpha = 1.0f, maxAlpha = 1.0f;
   float lifeLength = 0;                   // ticks, 0 = no limit
-  float age = 0;                          // ticks since the delay ended
   float DelayCounter = 0;                 // ticks
   float FadeLength = 0, FadeCounter = 0;  // ticks
   float moveSpeed = 0;                    // the tween's, below
   int NoOutOfBounds = 0;
   int sine = 0;
+  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
 
  private:
   bool dead_ = false;
@@ -113,6 +124,26 @@ class alignas(64) TParticle {
     float dx, dy, rotationSpeed, scaleSpeed;
     float fadeIn, fadeHold, fadeOut;  // ms
   };
+  // Update without the look at what runs next time.
+  void UpdateFully();
+  void Classify();
+  // The built-in motion without a tween, and the spin and scale every live particle gets.
+  void Drift(float delta) {
+    x += dx * delta;
+    y += dy * delta;
+    dy += ygravity * delta;
+  }
+  void Spin(float delta) {
+    Rotation += rotate * rotationSpeed * delta;
+    ScaleX += scaleSpeed * delta;
+    ScaleY += scaleSpeed * delta;
+  }
+  // The whole update of a plain particle.
+  void UpdatePlain(float delta) {
+    Drift(delta);
+    Spin(delta);
+    age += delta;
+  }
   void MoveTween();  // the built-in motion while a tween runs
   void Wobble();
   void Fade();
@@ -121,6 +152,7 @@ class alignas(64) TParticle {
   void ManagePhases();
 
   friend class TParticleList;
+  friend class TParticleHandle;
   static TParticle Made(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity, float fadeMs,
                         int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed, float lifeMs,
                         int sine, const std::string& text);

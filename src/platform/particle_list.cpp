@@ -2,6 +2,7 @@
 #include "platform/particle_list.h"
 
 #include "platform/draw_state_scope.h"
+#include "platform/game.h"
 #include "platform/particle_slots.h"
 
 TParticleList* ParticlesPtr = nullptr;
@@ -134,7 +135,20 @@ void TParticleList::Clear() {
 void TParticleList::Manage() {
   // Particles added meanwhile wait in their boxes, so the array stays put under the walk.
   updating_ = true;
-  for (size_t i = 0, n = items_.size(); i < n && !clearPending_; ++i) items_[i].Update();
+  // Delta is read once for the plain particles (every float they store could otherwise be taken
+  // to change it) and again after each full update, which reads it itself. Only a full update
+  // runs callbacks, so only after one can a clear be pending.
+  float delta = Delta;
+  TParticle* items = items_.data();
+  for (size_t i = 0, n = clearPending_ ? 0 : items_.size(); i < n; ++i) {
+    if (items[i].plain_) {
+      items[i].UpdatePlain(delta);
+      continue;
+    }
+    items[i].Update();
+    if (clearPending_) break;
+    delta = Delta;
+  }
   updating_ = false;
   if (clearPending_) {
     clearPending_ = false;
