@@ -60,11 +60,11 @@ class alignas(64) TParticle {
   uint32_t HandleSlot() const { return slot_; }
 
   // The fields a plain particle's update reads come first, in the first cache line (the class
-  // is aligned to it), so a list's walk over plain particles reads nothing else of them.
-  float x = 0, y = 0;
-  float dx = 0, dy = 0, ygravity = 0;
-  float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
-  float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
+  // is aligned to it), so a list's walk over plain particles reads nothing else of them; the
+  // position and scale lie beside each other, and so do their speeds, for one sum of four.
+  float x = 0, y = 0, ScaleX = 1.0f, ScaleY = 1.0f;
+  float dx = 0, dy = 0, scaleSpeed = 0, ygravity = 0;
+  float Rotation = 0, rotate = 0, rotationSpeed = 0;
   float age = 0;  // ticks since the delay ended
 
  private:
@@ -138,10 +138,14 @@ class alignas(64) TParticle {
     ScaleX += scaleSpeed * delta;
     ScaleY += scaleSpeed * delta;
   }
-  // The whole update of a plain particle.
+  // The whole update of a plain particle: Drift, Spin and the age.
   void UpdatePlain(float delta) {
-    Drift(delta);
-    Spin(delta);
+    x += dx * delta;
+    y += dy * delta;
+    ScaleX += scaleSpeed * delta;
+    ScaleY += scaleSpeed * delta;
+    dy += ygravity * delta;
+    Rotation += rotate * rotationSpeed * delta;
     age += delta;
   }
   void MoveTween();  // the built-in motion while a tween runs

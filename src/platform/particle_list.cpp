@@ -135,19 +135,16 @@ void TParticleList::Clear() {
 void TParticleList::Manage() {
   // Particles added meanwhile wait in their boxes, so the array stays put under the walk.
   updating_ = true;
-  // Delta is read once for the plain particles (every float they store could otherwise be taken
-  // to change it) and again after each full update, which reads it itself. Only a full update
-  // runs callbacks, so only after one can a clear be pending.
-  float delta = Delta;
+  // Delta is read once for each run of plain particles (every float they store could otherwise
+  // be taken to change it), and again after each full update, which reads it itself. Only a
+  // full update runs callbacks, so only after one can a clear be pending.
   TParticle* items = items_.data();
-  for (size_t i = 0, n = clearPending_ ? 0 : items_.size(); i < n; ++i) {
-    if (items[i].plain_) {
-      items[i].UpdatePlain(delta);
-      continue;
-    }
-    items[i].Update();
+  for (size_t i = 0, n = clearPending_ ? 0 : items_.size(); i < n;) {
+    const float delta = Delta;
+    for (; i < n && items[i].plain_; ++i) items[i].UpdatePlain(delta);
+    if (i == n) break;
+    items[i++].Update();
     if (clearPending_) break;
-    delta = Delta;
   }
   updating_ = false;
   if (clearPending_) {
