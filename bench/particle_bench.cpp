@@ -1,6 +1,5 @@
-// One update of a particle list alone, with the table bench's particles: spinning sparks that
-// neither move, fade nor die and are kept off the window too, so the figure is the list's own cost
-// per particle without the table's logic around it.
+// One update of a particle list alone, so the figure is the list's own cost per particle
+// without the table's logic around it.
 #include <benchmark/benchmark.h>
 
 #include "platform/particle_list.h"
@@ -8,13 +7,19 @@
 
 namespace {
 
+// kind 0: the table bench's sparks, which only spin and are kept off the window too. kind 1:
+// sparks that drift, fade, age and may leave the window, as the game's own mostly are (made to
+// outlast the bench, so the list stays as it is).
 void BM_ParticleListManage(benchmark::State& state) {
   SeedEngineRandom(5);
   TParticleList list;
+  const bool fading = state.range(1) == 1;
   for (int64_t i = 0; i < state.range(0); ++i) {
-    ParticlePtr p = list.AddNew(static_cast<float>(RandomInt(0, 1024)), static_cast<float>(RandomInt(0, 768)), nullptr,
-                                0, 0, 0, 0, 1, 1, static_cast<float>(RandomDouble(-1, 1)), 0.6f, 0);
-    p->NoOutOfBounds = 1;
+    const float x = static_cast<float>(RandomInt(100, 900)), y = static_cast<float>(RandomInt(100, 700));
+    const float spin = static_cast<float>(RandomDouble(-1, 1));
+    ParticlePtr p = fading ? list.AddNew(x, y, nullptr, 1e-6f, -1e-6f, 0, 1e9f, 1, 1, spin, 0.6f, 0, 1e9f)
+                           : list.AddNew(x, y, nullptr, 0, 0, 0, 0, 1, 1, spin, 0.6f, 0);
+    if (!fading) p->NoOutOfBounds = 1;
   }
   for (auto _ : state) {
     list.Manage();
@@ -24,7 +29,8 @@ void BM_ParticleListManage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParticleListManage)
-    ->Arg(2000)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20000)
     ->Repetitions(5)

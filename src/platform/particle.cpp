@@ -71,14 +71,14 @@ ParticlePtr TParticle::CreateSpecial(float px, float py, const ImagePtr& picture
 }
 
 void TParticle::SetFade(float inMs, float holdMs, float outMs) {
-  plain_ = false;
+  path_ = Path::Unknown;
   envelope_.Start(inMs, holdMs, outMs, 0.0f, false);
   // A rise starts from nothing at once, so no frame shows the particle before it fades in.
   if (inMs > 0.0f) Alpha = 0.0f;
 }
 
 void TParticle::SetDelay(float ms) {
-  plain_ = false;
+  path_ = Path::Unknown;
   DelayCounter = ms / 5.0f;
 }
 
@@ -90,7 +90,7 @@ void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float pha
 
 void TParticle::StartPhases() {
   if (phases_.empty()) return;
-  plain_ = false;
+  path_ = Path::Unknown;
   phase_ = 0;
   ApplyPhase(true);
 }
@@ -130,7 +130,10 @@ void TParticle::MoveTween() {
   x = Eased(tweenTypeX, startX, endX, u);
   y = Eased(tweenTypeY, startY, endY, u);
   if (tweenScale) ScaleX = ScaleY = Eased(tweenTypeX, startScale, endScale, u);
-  if (tweenTimer >= 1.0f && DestinationReached) DestinationReached(*this);
+  if (tweenTimer >= 1.0f && DestinationReached) {
+    DestinationReached(*this);
+    path_ = Path::Unknown;
+  }
 }
 
 void TParticle::Wobble() {
@@ -154,8 +157,9 @@ void TParticle::Fade() {
 
 bool TParticle::OutsideWindow() const {
   float w = 0, h = 0;
-  TImageFont* font = FontOr(Font);
-  if (!text.empty() && font) {
+  // Most particles are pictures: the font is looked up only for a text.
+  TImageFont* font = text.empty() ? nullptr : FontOr(Font);
+  if (font) {
     w = static_cast<float>(font->TextWidth(text));
     h = static_cast<float>(font->Height());
   } else if (image) {
@@ -169,30 +173,30 @@ bool TParticle::OutsideWindow() const {
   return x < -side - w || x > kScreenW + side + w || y < -h || y > kScreenH + h;
 }
 
+void TParticle::ChoosePath() {
+  const bool plain = !dead_ && !(DelayCounter > 0.0f) && !sine && !UserMove && !(moveSpeed > 0.0f) &&
+                     !envelope_.Running() && !(FadeLength > 0.0f) && !(lifeLength > 0.0f) && NoOutOfBounds &&
+                     phase_ < 0;
+  path_ = plain ? Path::Plain : Path::Full;
+}
+
 void TParticle::Update() {
-  UpdateFully();
-  Classify();
-}
-
-void TParticle::Classify() {
-  plain_ = !dead_ && !(DelayCounter > 0.0f) && !sine && !UserMove && !(moveSpeed > 0.0f) && !envelope_.Running() &&
-           !(FadeLength > 0.0f) && !(lifeLength > 0.0f) && NoOutOfBounds && phase_ < 0;
-}
-
-void TParticle::UpdateFully() {
   if (dead_) return;
   // Delta is read once: every store to a float field below could otherwise be taken to change
   // it and have it read again.
   const float delta = Delta;
   if (DelayCounter > 0.0f) {
     DelayCounter -= delta;
+    // The first update that moves it looks at the path again.
+    if (!(DelayCounter > 0.0f)) path_ = Path::Unknown;
     return;
   }
   // The built-in motion moves the centre; the wobble is laid on top of it afterwards.
   if (sine && !UserMove) x -= wobble_;
-  if (UserMove)
+  if (UserMove) {
     UserMove(*this);
-  else if (moveSpeed > 0.0f)
+    path_ = Path::Unknown;
+  } else if (moveSpeed > 0.0f)
     MoveTween();
   else
     Drift(delta);
@@ -203,6 +207,7 @@ void TParticle::UpdateFully() {
   if (lifeLength > 0.0f && age >= lifeLength) Kill();
   if (!NoOutOfBounds && OutsideWindow()) Kill();
   if (phase_ >= 0) ManagePhases();
+  if (path_ == Path::Unknown) ChoosePath();
 }
 
 void TParticle::Draw(float offsetX) const {

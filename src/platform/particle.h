@@ -45,7 +45,7 @@ class alignas(64) TParticle {
   void Kill() {
     if (!dead_) ++killed_;
     dead_ = true;
-    plain_ = false;
+    path_ = Path::Full;
   }
   // Particles killed so far, in every list: a list with nothing killed since its last update
   // has nothing to take out.
@@ -68,12 +68,15 @@ class alignas(64) TParticle {
   float age = 0;  // ticks since the delay ended
 
  private:
-  // Set by an update that found nothing to run but the speed, spin, scale and age, and cleared
-  // by whatever may change that (a handle handing the particle out, Kill, SetFade, SetDelay,
-  // StartPhases): the list's walk gives such a particle those sums and skips every check. A
-  // reference kept over an update would slip past, but references do not outlive an update
-  // anyway, since particles move inside their list's array.
-  bool plain_ = false;
+  // How the next update goes. Plain: nothing runs but the speed, spin, scale and age, which
+  // the list's walk adds inline without any check. Full: the whole update, as nothing that
+  // decides the path can have changed since it was last looked at. Unknown: the whole update,
+  // then a look at the path. A handle handing the particle out, Kill, SetFade, SetDelay and
+  // StartPhases leave Plain (whoever holds the particle may change any field); an own callback
+  // and the delay's end leave Full. A reference kept over an update would slip past, but
+  // references do not outlive an update anyway, since particles move inside their list's array.
+  enum class Path : uint8_t { Unknown, Plain, Full };
+  Path path_ = Path::Unknown;
 
  public:
   float Alpha = 1.0f, maxAlpha = 1.0f;
@@ -124,9 +127,7 @@ class alignas(64) TParticle {
     float dx, dy, rotationSpeed, scaleSpeed;
     float fadeIn, fadeHold, fadeOut;  // ms
   };
-  // Update without the look at what runs next time.
-  void UpdateFully();
-  void Classify();
+  void ChoosePath();
   // The built-in motion without a tween, and the spin and scale every live particle gets.
   void Drift(float delta) {
     x += dx * delta;

@@ -135,15 +135,17 @@ void TParticleList::Clear() {
 void TParticleList::Manage() {
   // Particles added meanwhile wait in their boxes, so the array stays put under the walk.
   updating_ = true;
-  // Delta is read once for each run of plain particles (every float they store could otherwise
-  // be taken to change it), and again after each full update, which reads it itself. Only a
-  // full update runs callbacks, so only after one can a clear be pending.
-  TParticle* items = items_.data();
-  for (size_t i = 0, n = clearPending_ ? 0 : items_.size(); i < n;) {
-    const float delta = Delta;
-    for (; i < n && items[i].plain_; ++i) items[i].UpdatePlain(delta);
-    if (i == n) break;
-    items[i++].Update();
+  // Delta is read once (only the game loop sets it, between ticks): every float a plain
+  // particle stores could otherwise be taken to change it. Only a full update runs callbacks,
+  // so only after one can a clear be pending.
+  const float delta = Delta;
+  TParticle* p = items_.data();
+  for (TParticle* const end = clearPending_ ? p : p + items_.size(); p != end; ++p) {
+    if (p->path_ == TParticle::Path::Plain) {
+      p->UpdatePlain(delta);
+      continue;
+    }
+    p->Update();
     if (clearPending_) break;
   }
   updating_ = false;

@@ -78,6 +78,6 @@ TParticle* TParticleHandle::get() const {
   if (slot_ == kNone) return nullptr;
   TParticle* p = particle_slots::Find(slot_);
   // The holder may change any field: the particle's next update looks at it afresh.
-  if (p) p->plain_ = false;
+  if (p) p->path_ = TParticle::Path::Unknown;
   return p;
 }
