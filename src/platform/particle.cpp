@@ -71,12 +71,16 @@ ParticlePtr TParticle::CreateSpecial(float px, float py, const ImagePtr& picture
 }
 
 void TParticle::SetFade(float inMs, float holdMs, float outMs) {
+  path_ = Path::Unknown;
   envelope_.Start(inMs, holdMs, outMs, 0.0f, false);
   // A rise starts from nothing at once, so no frame shows the particle before it fades in.
   if (inMs > 0.0f) Alpha = 0.0f;
 }
 
-void TParticle::SetDelay(float ms) { DelayCounter = ms / 5.0f; }
+void TParticle::SetDelay(float ms) {
+  path_ = Path::Unknown;
+  DelayCounter = ms / 5.0f;
+}
 
 void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float phaseRotationSpeed, float phaseScaleSpeed,
                          float fadeInMs, float fadeHoldMs, float fadeOutMs) {
@@ -86,6 +90,7 @@ void TParticle::AddPhase(float lengthMs, float phaseDx, float phaseDy, float pha
 
 void TParticle::StartPhases() {
   if (phases_.empty()) return;
+  path_ = Path::Unknown;
   phase_ = 0;
   ApplyPhase(true);
 }
@@ -125,7 +130,10 @@ void TParticle::MoveTween() {
   x = Eased(tweenTypeX, startX, endX, u);
   y = Eased(tweenTypeY, startY, endY, u);
   if (tweenScale) ScaleX = ScaleY = Eased(tweenTypeX, startScale, endScale, u);
-  if (tweenTimer >= 1.0f && DestinationReached) DestinationReached(*this);
+  if (tweenTimer >= 1.0f && DestinationReached) {
+    DestinationReached(*this);
+    path_ = Path::Unknown;
+  }
 }
 
 void TParticle::Wobble() {
@@ -149,8 +157,9 @@ void TParticle::Fade() {
 
 bool TParticle::OutsideWindow() const {
   float w = 0, h = 0;
-  TImageFont* font = FontOr(Font);
-  if (!text.empty() && font) {
+  // Most particles are pictures: the font is looked up only for a text.
+  TImageFont* font = text.empty() ? nullptr : FontOr(Font);
+  if (font) {
     w = static_cast<float>(font->TextWidth(text));
     h = static_cast<float>(font->Height());
   } else if (image) {
@@ -164,6 +173,13 @@ bool TParticle::OutsideWindow() const {
   return x < -side - w || x > kScreenW + side + w || y < -h || y > kScreenH + h;
 }
 
+void TParticle::ChoosePath() {
+  const bool plain = !dead_ && !(DelayCounter > 0.0f) && !sine && !UserMove && !(moveSpeed > 0.0f) &&
+                     !envelope_.Running() && !(FadeLength > 0.0f) && !(lifeLength > 0.0f) && NoOutOfBounds &&
+                     phase_ < 0;
+  path_ = plain ? Path::Plain : Path::Full;
+}
+
 void TParticle::Update() {
   if (dead_) return;
   // Delta is read once: every store to a float field below could otherwise be taken to change
@@ -171,28 +187,27 @@ void TParticle::Update() {
   const float delta = Delta;
   if (DelayCounter > 0.0f) {
     DelayCounter -= delta;
+    // The first update that moves it looks at the path again.
+    if (!(DelayCounter > 0.0f)) path_ = Path::Unknown;
     return;
   }
   // The built-in motion moves the centre; the wobble is laid on top of it afterwards.
   if (sine && !UserMove) x -= wobble_;
-  if (UserMove)
+  if (UserMove) {
     UserMove(*this);
-  else if (moveSpeed > 0.0f)
+    path_ = Path::Unknown;
+  } else if (moveSpeed > 0.0f)
     MoveTween();
-  else {
-    x += dx * delta;
-    y += dy * delta;
-    dy += ygravity * delta;
-  }
+  else
+    Drift(delta);
   if (sine) Wobble();
-  Rotation += rotate * rotationSpeed * delta;
-  ScaleX += scaleSpeed * delta;
-  ScaleY += scaleSpeed * delta;
+  Spin(delta);
   if (envelope_.Running() || FadeLength > 0.0f) Fade();
   age += delta;
   if (lifeLength > 0.0f && age >= lifeLength) Kill();
   if (!NoOutOfBounds && OutsideWindow()) Kill();
   if (phase_ >= 0) ManagePhases();
+  if (path_ == Path::Unknown) ChoosePath();
 }
 
 void TParticle::Draw(float offsetX) const {

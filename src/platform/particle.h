@@ -45,6 +45,7 @@ class alignas(64) TParticle {
   void Kill() {
     if (!dead_) ++killed_;
     dead_ = true;
+    path_ = Path::Full;
   }
   // Particles killed so far, in every list: a list with nothing killed since its last update
   // has nothing to take out.
@@ -58,21 +59,34 @@ class alignas(64) TParticle {
   // The slot its handles name (TParticleHandle::kNone for a particle made on its own).
   uint32_t HandleSlot() const { return slot_; }
 
-  // The fields every update reads come first, in the first two cache lines (the class is
-  // aligned to them), so a walk over a list's array reads little else per particle.
-  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
-  float x = 0, y = 0;
-  float dx = 0, dy = 0, ygravity = 0;
-  float ScaleX = 1.0f, ScaleY = 1.0f, Rotation = 0;
-  float rotate = 0, rotationSpeed = 0, scaleSpeed = 0;
+  // The fields a plain particle's update reads come first, in the first cache line (the class
+  // is aligned to it), so a list's walk over plain particles reads nothing else of them; the
+  // position and scale lie beside each other, and so do their speeds, for one sum of four.
+  float x = 0, y = 0, ScaleX = 1.0f, ScaleY = 1.0f;
+  float dx = 0, dy = 0, scaleSpeed = 0, ygravity = 0;
+  float Rotation = 0, rotate = 0, rotationSpeed = 0;
+  float age = 0;  // ticks since the delay ended
+
+ private:
+  // How the next update goes. Plain: nothing runs but the speed, spin, scale and age, which
+  // the list's walk adds inline without any check. Full: the whole update, as nothing that
+  // decides the path can have changed since it was last looked at. Unknown: the whole update,
+  // then a look at the path. A handle handing the particle out, Kill, SetFade, SetDelay and
+  // StartPhases leave Plain (whoever holds the particle may change any field); an own callback
+  // and the delay's end leave Full. A reference kept over an update would slip past, but
+  // references do not outlive an update anyway, since particles move inside their list's array.
+  enum class Path : uint8_t { Unknown, Plain, Full };
+  Path path_ = Path::Unknown;
+
+ public:
   float Alpha = 1.0f, maxAlpha = 1.0f;
   float lifeLength = 0;                   // ticks, 0 = no limit
-  float age = 0;                          // ticks since the delay ended
   float DelayCounter = 0;                 // ticks
   float FadeLength = 0, FadeCounter = 0;  // ticks
   float moveSpeed = 0;                    // the tween's, below
   int NoOutOfBounds = 0;
   int sine = 0;
+  ParticleCallback UserMove;  // replaces the built-in motion and wobble placement
 
  private:
   bool dead_ = false;
@@ -113,6 +127,28 @@ class alignas(64) TParticle {
     float dx, dy, rotationSpeed, scaleSpeed;
     float fadeIn, fadeHold, fadeOut;  // ms
   };
+  void ChoosePath();
+  // The built-in motion without a tween, and the spin and scale every live particle gets.
+  void Drift(float delta) {
+    x += dx * delta;
+    y += dy * delta;
+    dy += ygravity * delta;
+  }
+  void Spin(float delta) {
+    Rotation += rotate * rotationSpeed * delta;
+    ScaleX += scaleSpeed * delta;
+    ScaleY += scaleSpeed * delta;
+  }
+  // The whole update of a plain particle: Drift, Spin and the age.
+  void UpdatePlain(float delta) {
+    x += dx * delta;
+    y += dy * delta;
+    ScaleX += scaleSpeed * delta;
+    ScaleY += scaleSpeed * delta;
+    dy += ygravity * delta;
+    Rotation += rotate * rotationSpeed * delta;
+    age += delta;
+  }
   void MoveTween();  // the built-in motion while a tween runs
   void Wobble();
   void Fade();
@@ -121,6 +157,7 @@ class alignas(64) TParticle {
   void ManagePhases();
 
   friend class TParticleList;
+  friend class TParticleHandle;
   static TParticle Made(float x, float y, const ImagePtr& image, float dx, float dy, float ygravity, float fadeMs,
                         int lightBlend, float rotate, float rotationSpeed, float scale, float scaleSpeed, float lifeMs,
                         int sine, const std::string& text);

@@ -2,6 +2,7 @@
 #include "platform/particle_list.h"
 
 #include "platform/draw_state_scope.h"
+#include "platform/game.h"
 #include "platform/particle_slots.h"
 
 TParticleList* ParticlesPtr = nullptr;
@@ -134,7 +135,19 @@ void TParticleList::Clear() {
 void TParticleList::Manage() {
   // Particles added meanwhile wait in their boxes, so the array stays put under the walk.
   updating_ = true;
-  for (size_t i = 0, n = items_.size(); i < n && !clearPending_; ++i) items_[i].Update();
+  // Delta is read once (only the game loop sets it, between ticks): every float a plain
+  // particle stores could otherwise be taken to change it. Only a full update runs callbacks,
+  // so only after one can a clear be pending.
+  const float delta = Delta;
+  TParticle* p = items_.data();
+  for (TParticle* const end = clearPending_ ? p : p + items_.size(); p != end; ++p) {
+    if (p->path_ == TParticle::Path::Plain) {
+      p->UpdatePlain(delta);
+      continue;
+    }
+    p->Update();
+    if (clearPending_) break;
+  }
   updating_ = false;
   if (clearPending_) {
     clearPending_ = false;

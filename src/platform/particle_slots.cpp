@@ -74,4 +74,10 @@ void TParticleHandle::reset() {
   if (--s.handles == 0 && s.boxed && !s.joining) particle_slots::Free(slot);
 }
 
-TParticle* TParticleHandle::get() const { return slot_ == kNone ? nullptr : particle_slots::Find(slot_); }
+TParticle* TParticleHandle::get() const {
+  if (slot_ == kNone) return nullptr;
+  TParticle* p = particle_slots::Find(slot_);
+  // The holder may change any field: the particle's next update looks at it afresh.
+  if (p) p->path_ = TParticle::Path::Unknown;
+  return p;
+}

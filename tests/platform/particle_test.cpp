@@ -426,3 +426,80 @@ TEST_F(Particle, AParticleKilledByALaterOnesCallbackLeavesInTheSameUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A particle that has only moved and spun for a while is changed through its handle (or a walk
+// of its list): the change takes effect in the next update as it would on a fresh particle.
+TEST_F(Particle, ASettledParticleChangedThroughItsHandleRunsWhatWasChanged) {
+  struct ChangeCase {
+    std::string what;
+    std::function<void(TParticle&)> change;
+    std::function<bool(const ParticlePtr&)> changed;  // after two more updates
+  };
+  int moves = 0;
+  const ChangeCase cases[] = {
+      {"a tween", [](TParticle& p) { p.endX = p.x + 400, p.endY = p.y, p.moveSpeed = 0.5f; },
+       [](const ParticlePtr& p) { return p->tweenTimer == 1.0f && p->x == 904.0f; }},
+      {"a written delay", [](TParticle& p) { p.DelayCounter = 5; },
+       [](const ParticlePtr& p) { return p->x == 504.0f && p->DelayCounter == 3.0f; }},
+      {"SetDelay", [](TParticle& p) { p.SetDelay(25); }, [](const ParticlePtr& p) { return p->x == 504.0f; }},
+      {"a wobble", [](TParticle& p) { p.sine = 1; }, [](const ParticlePtr& p) { return p->centreX == 506.0f; }},
+      {"its own motion", [&](TParticle& p) { p.UserMove = [&](TParticle&) { ++moves; }; },
+       [&](const ParticlePtr& p) { return moves == 2 && p->x == 504.0f; }},
+      {"a written fade", [](TParticle& p) { p.FadeLength = p.FadeCounter = 4; },
+       [](const ParticlePtr& p) { return p->Alpha == 0.5f; }},
+      {"SetFade", [](TParticle& p) { p.SetFade(0, 0, 20); },
+       [](const ParticlePtr& p) { return std::fabs(p->Alpha - 0.5f) < 1e-6f; }},
+      {"phases", [](TParticle& p) { p.AddPhase(100, -1, 0, 0, 0, 0, 0, 0), p.StartPhases(); },
+       [](const ParticlePtr& p) { return p->x == 502.0f; }},
+      {"a written life", [](TParticle& p) { p.lifeLength = p.age + 2; },
+       [](const ParticlePtr& p) { return p->Dead() != 0; }},
+      {"the bounds", [](TParticle& p) { p.x = -100, p.NoOutOfBounds = 0; },
+       [](const ParticlePtr& p) { return p->Dead() != 0; }},
+      {"Kill", [](TParticle& p) { p.Kill(); }, [](const ParticlePtr& p) { return p->Dead() != 0; }},
+  };
+  for (const ChangeCase& c : cases) {
+    for (bool throughAWalk : {false, true}) {
+      list.Clear();
+      moves = 0;
+      ParticlePtr p = list.AddNew(500, 400, dot, 1, 0, 0, 0, 0, 0, 0, 1, 0);
+      p->NoOutOfBounds = 1;
+      Run(4);
+      if (throughAWalk) {
+        for (const ParticlePtr& each : list) c.change(*each);
+      } else {
+        c.change(*p);
+      }
+      Run(2);
+      EXPECT_TRUE(c.changed(p)) << c.what << (throughAWalk ? " through a walk" : " through the handle");
+    }
+  }
+}
+
+// Particles that only move, spin and scale end where ones checked in full on every update end,
+// to the bit: a long life and the window's bounds keep the second ones on the full path.
+TEST_F(Particle, PlainParticlesMoveExactlyAsFullyCheckedOnes) {
+  struct Motion {
+    float dx, dy, gravity, rotate, rotationSpeed, scaleSpeed;
+  };
+  const Motion motions[] = {{0, 0, 0, 1, 0.37f, 0},
+                            {0.3f, -0.7f, 0.0031f, -1, 1.3f, 0.0007f},
+                            {-0.11f, 0.05f, -0.0002f, 0.5f, -2.9f, -0.001f}};
+  for (const Motion& m : motions) {
+    list.Clear();
+    ParticlePtr plain =
+        list.AddNew(500, 400, dot, m.dx, m.dy, m.gravity, 0, 0, m.rotate, m.rotationSpeed, 1, m.scaleSpeed);
+    plain->NoOutOfBounds = 1;
+    ParticlePtr full =
+        list.AddNew(500, 400, dot, m.dx, m.dy, m.gravity, 0, 0, m.rotate, m.rotationSpeed, 1, m.scaleSpeed, 1e9f);
+    Run(300);
+    ASSERT_FALSE(plain->Dead());
+    ASSERT_FALSE(full->Dead());
+    const float got[] = {plain->x, plain->y, plain->dy, plain->Rotation, plain->ScaleX, plain->ScaleY, plain->age};
+    const float want[] = {full->x, full->y, full->dy, full->Rotation, full->ScaleX, full->ScaleY, full->age};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "field " << i << ", dx " << m.dx;
+  }
+}
+
+}  // namespace
