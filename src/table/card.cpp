@@ -102,7 +102,13 @@ void TCard::Manage(int check) {
 }
 
 void TCard::ManageTint() {
-  if (ScaleX <= 0 || HolderName() != "GameCardPile") return;
+  if (ScaleX <= 0) return;
+  // Only a table card is tinted, and most cards are at their tint on most ticks: the pile is
+  // asked only when the tint would change.
+  const bool dimming = canClickOn != 1 && !moving && !Covered();
+  const float at = dimming ? 220.0f : 255.0f;
+  if (r == at && g == at && b == at) return;
+  if (!PileNamed(currentHolder, "GameCardPile")) return;
   if (canClickOn == 1) {
     r = g = b = 255;
   } else if (!moving && !Covered()) {

@@ -1,22 +1,26 @@
 // The rules of play: which tableau card may go onto the discard pile, the King/Ace wrap, the
 // glow of a playable card under the pointer, and the suits of the mini-game cards.
 #include <cstdlib>
+#include <string_view>
 
 #include "core/tester_names.h"
 #include "table/game_screen.h"
 
 namespace {
+using namespace std::string_view_literals;
 constexpr int kAce = 1, kKing = 13, kHard = 3;
-constexpr const char* kMiniGameSuits[] = {"MG_SNOWMAN",     "MG_MATCH3", "MG_MATCHEM",
-                                          "MG_FINDPUDDING", "MG_PUZZLE", "MG_CHOC"};
+// Views: the card under the pointer is judged on every tick, and most suits differ by length.
+constexpr std::string_view kMiniGameSuits[] = {"MG_SNOWMAN",     "MG_MATCH3", "MG_MATCHEM",
+                                               "MG_FINDPUDDING", "MG_PUZZLE", "MG_CHOC"};
 }  // namespace
 
 int TGameScreen::ValidCard(const CardPtr& card, const CardPtr& top) {
   if (!top || !card) return 0;
   if (card->Covered()) return 0;
-  if (top->suit == "money") return 0;
-  if (top->suit == "pick") return 1;
-  if (top->suit == "wild") return 0;
+  const std::string_view suit = top->suit;
+  if (suit == "money"sv) return 0;
+  if (suit == "pick"sv) return 1;
+  if (suit == "wild"sv) return 0;
   // A mini-game card waits on the pile to be taken off, like a money or wild card: a card
   // played onto it meanwhile would be taken off in its place.
   if (IsMiniGameCard(top->suit)) return 0;
@@ -54,7 +58,7 @@ int TGameScreen::ResetGlow(TCard& card) {
 }
 
 int TGameScreen::IsMiniGameCard(const std::string& suit) {
-  for (const char* code : kMiniGameSuits)
+  for (std::string_view code : kMiniGameSuits)
     if (suit == code) return 1;
   return 0;
 }
