@@ -91,14 +91,14 @@ void TCard::ManageBlockers() {
 
 void TCard::Manage(int check) {
   ShowFrontOfCard();
-  ManageBlockers();
+  if (blocker) ManageBlockers();  // most cards carry none
   ManageGlow();
   if (check != 0) Overlap(check);
   ManageTint();
   ManageScaleCounter();
   ManagePreview();
   if (shake > 0) ShakeCardMovement();
-  ManageOffScreen();
+  if (deleteWhenOffScreen != 0) ManageOffScreen();
 }
 
 void TCard::ManageTint() {
@@ -137,7 +137,7 @@ void TCard::ManageScaleCounter() {
   if (ScaleCounter <= 0) ScaleCounter = 0;
 }
 
-void TCard::ManagePreview() {
+inline void TCard::ManagePreview() {
   if (magicShowFaceUp != 0) {
     if (magicFade != 0) return;
     if (magicAlpha < 0.6f) magicAlpha += 0.004f * Delta;

@@ -1,5 +1,7 @@
 // The rules of play: which tableau card may go onto the discard pile, the King/Ace wrap, the
 // glow of a playable card under the pointer, and the suits of the mini-game cards.
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -53,7 +55,11 @@ int TGameScreen::SetGlow(TCard& card) {
 int TGameScreen::ResetGlow(TCard& card) {
   card.GlowMode = 2;
   card.GlowSpeed = 0.01f;
-  card.GlowCounter.SetCounter(0);
+  // Every card away from the pointer is reset on every tick, mostly with its pulse already at
+  // the start: a counter and ratio of +0 are what setting it to 0 gives (the sine of 0 is +0).
+  const TSineCounter& pulse = card.GlowCounter;
+  if (std::bit_cast<uint32_t>(pulse.counter) != 0 || std::bit_cast<uint32_t>(pulse.ratio) != 0)
+    card.GlowCounter.SetCounter(0);
   return 0;
 }
 
