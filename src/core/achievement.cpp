@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "core/achievement_popup.h"
 #include "core/debug_log.h"
@@ -35,28 +36,32 @@ int WholeSeconds(double ticks) { return static_cast<int>(std::floor(ticks * kTic
 bool RoundAdvanced() { return Session.roundAdvanced != 0; }
 
 bool RuleHolds(const TAchievement& a) {
+  // Every achievement is tested on every tick: against views, most names differ by length alone.
+  using namespace std::string_view_literals;
   const TPlayer& player = Session.Player;
   const TSaveData& data = player.SaveData;
   const int need = a.amount;
-  if (a.action == "PERFORM") {
-    if (a.what == "COMBO") return player.runTotal >= need;
-    if (a.what == "PERFECT") return data.totalNoOfPerfects >= need;
-    if (a.what == "WILD") return data.noOfWildCardsUsed >= need;
-    if (a.what == "STORE_ITEM_4") return data.noOfStoreItemUsed[3] >= need;
-    if (a.what == "STORE_ITEM_6") return data.noOfStoreItemUsed[5] >= need;
-    if (a.what == "STORE_ITEM_9") return data.noOfStoreItemUsed[8] >= need;
-  } else if (a.action == "WIN") {
-    if (a.what == "LEVELS") return data.GetNoOfLevelsComplete() == need && RoundAdvanced();
-  } else if (a.action == "GET") {
-    if (a.what == "CASH_ROUND") return player.roundScore >= need;
-    if (a.what == "CASH_TOTAL") return player.Score >= need;
-    if (a.what == "POTIONS") return data.noOfPotions >= need;
-    if (a.what == "KEYS") return data.noOfKeys >= need;
-  } else if (a.action == "COMPLETE") {
-    if (a.what == "GAME") return data.gameCompleted != 0;
-  } else if (a.action == "TIME") {
-    if (a.what == "PERFECT") return WholeSeconds(player.TimeTaken) <= need && Session.perfectThisRound == 1;
-    if (a.what == "LEVEL") return WholeSeconds(data.TimeTakenLevel) <= need && RoundAdvanced();
+  const std::string_view action = a.action, what = a.what;
+  if (action == "PERFORM"sv) {
+    if (what == "COMBO"sv) return player.runTotal >= need;
+    if (what == "PERFECT"sv) return data.totalNoOfPerfects >= need;
+    if (what == "WILD"sv) return data.noOfWildCardsUsed >= need;
+    if (what == "STORE_ITEM_4"sv) return data.noOfStoreItemUsed[3] >= need;
+    if (what == "STORE_ITEM_6"sv) return data.noOfStoreItemUsed[5] >= need;
+    if (what == "STORE_ITEM_9"sv) return data.noOfStoreItemUsed[8] >= need;
+  } else if (action == "WIN"sv) {
+    // The count of levels is asked for only once a round has advanced.
+    if (what == "LEVELS"sv) return RoundAdvanced() && data.GetNoOfLevelsComplete() == need;
+  } else if (action == "GET"sv) {
+    if (what == "CASH_ROUND"sv) return player.roundScore >= need;
+    if (what == "CASH_TOTAL"sv) return player.Score >= need;
+    if (what == "POTIONS"sv) return data.noOfPotions >= need;
+    if (what == "KEYS"sv) return data.noOfKeys >= need;
+  } else if (action == "COMPLETE"sv) {
+    if (what == "GAME"sv) return data.gameCompleted != 0;
+  } else if (action == "TIME"sv) {
+    if (what == "PERFECT"sv) return WholeSeconds(player.TimeTaken) <= need && Session.perfectThisRound == 1;
+    if (what == "LEVEL"sv) return WholeSeconds(data.TimeTakenLevel) <= need && RoundAdvanced();
   }
   return false;
 }

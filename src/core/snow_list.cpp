@@ -83,13 +83,15 @@ void TSnowList::Move() {
       }
     }
   }
+  // Read once for every flake: a flake's move changes neither.
+  const float wind = windSpeed, delta = Delta;
   for (int i = 0; i < noOfSnowFlakes; ++i) {
     TSnow& flake = *arr[i];
     flake.Move();
-    if (flake.RotationSpeed * 2 < windSpeed) flake.RotationSpeed += kSpinStep * Delta;
-    if (flake.RotationSpeed * 2 > windSpeed) flake.RotationSpeed -= kSpinStep * Delta;
-    if (flake.dx > windSpeed) flake.dx -= flake.ss * Delta;
-    if (flake.dx < windSpeed) flake.dx += flake.ss * Delta;
+    if (flake.RotationSpeed * 2 < wind) flake.RotationSpeed += kSpinStep * delta;
+    if (flake.RotationSpeed * 2 > wind) flake.RotationSpeed -= kSpinStep * delta;
+    if (flake.dx > wind) flake.dx -= flake.ss * delta;
+    if (flake.dx < wind) flake.dx += flake.ss * delta;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "core/tester_names.h"
 
+#include <cstdint>
+
 #include "platform/game.h"
 #include "platform/strings.h"
 
@@ -25,14 +27,36 @@ const RoleKey& KeyOf(TesterRole role) {
   }
   return kNone;
 }
+
+// The names read for the settings' revision: the table asks several times a tick, and a
+// settings look-up costs more than all the rest of the question.
+struct ReadNames {
+  bool read = false;
+  uint64_t revision = 0;
+  std::string names[3];
+};
+
+const std::string& NameOf(TesterRole role) {
+  constexpr TesterRole kRoles[] = {TesterRole::Cheats, TesterRole::TestMode, TesterRole::MusicName};
+  const int index = static_cast<int>(role);
+  if (index < 0 || index >= 3) return KeyOf(role).shippedName;
+  thread_local ReadNames cache;
+  const TSettings& settings = Game.Settings;
+  if (!cache.read || cache.revision != settings.ExtraRevision()) {
+    for (TesterRole r : kRoles) {
+      const RoleKey& k = KeyOf(r);
+      cache.names[static_cast<int>(r)] = settings.Get(k.key, k.shippedName);
+    }
+    cache.revision = settings.ExtraRevision();
+    cache.read = true;
+  }
+  return cache.names[index];
+}
 }  // namespace
 
-std::string TesterName(TesterRole role) {
-  const RoleKey& k = KeyOf(role);
-  return Game.Settings.Get(k.key, k.shippedName);
-}
+std::string TesterName(TesterRole role) { return NameOf(role); }
 
 bool IsTesterName(const std::string& playerName, TesterRole role) {
-  const std::string name = TesterName(role);
+  const std::string& name = NameOf(role);
   return !name.empty() && EqualsNoCase(playerName, name);
 }

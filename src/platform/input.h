@@ -55,6 +55,7 @@ class TKeyboard {
 
  private:
   std::array<unsigned char, 256> hit_{};
+  int hits_ = 0;  // keys set in hit_: the game loop asks for any hit on every tick
   std::array<unsigned char, 256> down_{};
   std::deque<int> typed_;
 };

@@ -3,7 +3,10 @@
 
 void TKeyboard::Press(int vk, bool repeat) {
   if (vk <= 0 || vk > 255) return;
-  if (!repeat) hit_[vk] = 1;
+  if (!repeat && !hit_[vk]) {
+    hit_[vk] = 1;
+    ++hits_;
+  }
   down_[vk] = 1;
 }
 
@@ -18,15 +21,12 @@ void TKeyboard::Type(char32_t c) {
 int TKeyboard::KeyHit(int vk) const { return vk > 0 && vk <= 255 ? hit_[vk] : 0; }
 int TKeyboard::KeyDown(int vk) const { return vk > 0 && vk <= 255 ? down_[vk] : 0; }
 
-int TKeyboard::AnyKeyHit() const {
-  for (unsigned char h : hit_)
-    if (h) return 1;
-  return 0;
-}
+int TKeyboard::AnyKeyHit() const { return hits_ > 0 ? 1 : 0; }
 
 int TKeyboard::ConsumeKeyHit(int vk) {
   if (!KeyHit(vk)) return 0;
   hit_[vk] = 0;
+  --hits_;
   return 1;
 }
 
@@ -39,6 +39,7 @@ int TKeyboard::PopTyped() {
 
 void TKeyboard::EndTick() {
   hit_.fill(0);
+  hits_ = 0;
   typed_.clear();
 }
 

@@ -1,7 +1,9 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -9,7 +11,7 @@
 namespace {
 
 struct IntKey {
-  const char* name;
+  std::string_view name;  // with its length, so most keys are told apart by it alone
   int TSettings::*field;
   int lo, hi;
 };
@@ -51,11 +53,17 @@ bool IsSingleLine(const std::string& s) { return s.find_first_of("\r\n") == std:
 
 }  // namespace
 
+void TSettingsRevision::Renew() {
+  static std::atomic<uint64_t> last{0};
+  value_ = ++last;
+}
+
 bool TSettings::Load(const std::string& path) {
   const auto text = ReadTextFile(path);
   if (!text) return false;
   extra_.clear();
   extraIndex_.clear();
+  revision_.Renew();
   std::string section;
   for (const std::string& raw : SplitLines(*text)) {
     const std::string line = Trim(raw);
@@ -110,6 +118,7 @@ void TSettings::Apply(const std::string& key, const std::string& value) {
     ProfileName = value;
     return;
   }
+  revision_.Renew();
   // Looked up by index: a file with many keys would otherwise make every start quadratic.
   const auto [found, added] = extraIndex_.try_emplace(LowerCase(key), extra_.size());
   if (added) {

@@ -1,10 +1,32 @@
 #pragma once
 // The per-machine settings file: an ini with one [Game] section. Unknown keys survive a
 // rewrite, lines that do not parse are ignored, and values are clamped to their ranges.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+// A number for one state of the settings' unmodelled keys. Every change of them, and being moved
+// from, gives the object a number never given before, so two settings objects with the same
+// number hold the same keys: a caller can keep a value it read until the number changes.
+class TSettingsRevision {
+ public:
+  TSettingsRevision() = default;
+  TSettingsRevision(const TSettingsRevision&) = default;
+  TSettingsRevision& operator=(const TSettingsRevision&) = default;
+  TSettingsRevision(TSettingsRevision&& other) noexcept : value_(other.value_) { other.Renew(); }
+  TSettingsRevision& operator=(TSettingsRevision&& other) noexcept {
+    value_ = other.value_;
+    other.Renew();
+    return *this;
+  }
+  void Renew();
+  uint64_t Value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0;  // every object made empty starts at 0
+};
 
 class TSettings {
  public:
@@ -28,10 +50,13 @@ class TSettings {
   // Raw access to any key, used for the game's own settings.
   std::string Get(const std::string& key, const std::string& fallback = "") const;
   void Set(const std::string& key, const std::string& value);
+  // Changes whenever a key other than the modelled ones and ProfileName may have changed.
+  uint64_t ExtraRevision() const { return revision_.Value(); }
 
  private:
   std::vector<std::pair<std::string, std::string>> extra_;  // keys this class does not model, in file order
   std::unordered_map<std::string, size_t> extraIndex_;      // lower-cased key -> place in extra_
+  TSettingsRevision revision_;                              // of extra_
   void Apply(const std::string& key, const std::string& value);
 };
 

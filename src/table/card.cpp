@@ -91,18 +91,24 @@ void TCard::ManageBlockers() {
 
 void TCard::Manage(int check) {
   ShowFrontOfCard();
-  ManageBlockers();
+  if (blocker) ManageBlockers();  // most cards carry none
   ManageGlow();
   if (check != 0) Overlap(check);
   ManageTint();
   ManageScaleCounter();
   ManagePreview();
   if (shake > 0) ShakeCardMovement();
-  ManageOffScreen();
+  if (deleteWhenOffScreen != 0) ManageOffScreen();
 }
 
 void TCard::ManageTint() {
-  if (ScaleX <= 0 || HolderName() != "GameCardPile") return;
+  if (ScaleX <= 0) return;
+  // Only a table card is tinted, and most cards are at their tint on most ticks: the pile is
+  // asked only when the tint would change.
+  const bool dimming = canClickOn != 1 && !moving && !Covered();
+  const float at = dimming ? 220.0f : 255.0f;
+  if (r == at && g == at && b == at) return;
+  if (!PileNamed(currentHolder, "GameCardPile")) return;
   if (canClickOn == 1) {
     r = g = b = 255;
   } else if (!moving && !Covered()) {
@@ -131,7 +137,7 @@ void TCard::ManageScaleCounter() {
   if (ScaleCounter <= 0) ScaleCounter = 0;
 }
 
-void TCard::ManagePreview() {
+inline void TCard::ManagePreview() {
   if (magicShowFaceUp != 0) {
     if (magicFade != 0) return;
     if (magicAlpha < 0.6f) magicAlpha += 0.004f * Delta;

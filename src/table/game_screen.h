@@ -309,6 +309,11 @@ class TGameScreen : public TScreen, public TSnowyScreen, public TInGameMenuHost 
   int LoadLevelFor(int variant);
   void CountBlockerLevels();
   void KillMiniGames();
+  // A mini-game's screen by its place in the list of names: looked up once per load, as the
+  // table asks for each of them several times a tick.
+  TScreen& MiniGame(int which) const;
+  std::array<TScreen*, 6> miniGames{};  // null before a load and after a kill
+  TInGameMenu* inGameMenu = nullptr;    // the same for the in-game menu, found as the load points it here
   // The tick's steps and the click road.
   void RemoveTopDeckCards(int count);
   void CountDown();

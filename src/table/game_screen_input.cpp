@@ -49,11 +49,11 @@ void TGameScreen::VisitTable(int hit) {
   // A card played earlier in this visit is already the top the next card is judged against.
   for (const CardPtr& card : table.cards) {
     if (!card->canClickOn || card->moving) continue;
-    const CardPtr top = DiscardTop();
     if (!mousePoly->Collide(*card->poly)) {
       ResetGlow(*card);
       continue;
     }
+    const CardPtr top = DiscardTop();
     if (card->isFaceDown) continue;
     if (ValidCard(card, top)) {
       SetGlow(*card);

@@ -77,6 +77,7 @@ int TGameScreen::GameStart() { return Session.GameStart(); }
 void TGameScreen::Kill() {
   TScreen::Kill();
   InGameMenu().Kill();
+  inGameMenu = nullptr;
   IntroAnim = OutroAnim = CardFadeAnim = nullptr;
   WellDone = Go = nullptr;
   // A second Kill finds nothing left to clear.

@@ -274,7 +274,9 @@ int TGameScreen::LoadSounds() {
 
 SoundPtr TGameScreen::GetMagicSound() { return MagicSound(); }
 
-TInGameMenu& TGameScreen::InGameMenu() const { return dynamic_cast<TInGameMenu&>(FindScreen("gamemenu")); }
+TInGameMenu& TGameScreen::InGameMenu() const {
+  return inGameMenu ? *inGameMenu : dynamic_cast<TInGameMenu&>(FindScreen("gamemenu"));
+}
 
 int TGameScreen::LoadInGameMenu() {
   Menu = LoadMenuXML("inGameMenu.xml");

@@ -37,7 +37,12 @@ void TGameScreen::OpenInGameMenu() {
   InGameMenu().Show(1);
 }
 
-void TGameScreen::PointInGameMenuHere() { InGameMenu().SetHost(this); }
+void TGameScreen::PointInGameMenuHere() {
+  // Looked up afresh: the menu the table keeps until its kill is the one it points here.
+  inGameMenu = nullptr;
+  inGameMenu = &InGameMenu();
+  inGameMenu->SetHost(this);
+}
 
 int TGameScreen::MenuMayToggle() const {
   if (!level || OutroAnimRunning() || TLevel::CardsMoving(*level)) return 0;

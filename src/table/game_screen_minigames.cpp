@@ -12,11 +12,7 @@ enum Mini { Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate };
 using Order = std::array<Mini, 6>;
 
 // The mini-games are screens of their own layer: the table knows them by name only.
-TScreen& Of(Mini m) {
-  // Strings made once: the table asks for each mini-game twice a tick.
-  static const std::string kNames[] = {"match3", "matchthemup", "findpudding", "snowman", "puzzle", "chocolate"};
-  return FindScreen(kNames[m]);
-}
+const std::string kNames[] = {"match3", "matchthemup", "findpudding", "snowman", "puzzle", "chocolate"};
 
 constexpr Order kLoadOrder = {Match3, MatchThemUp, FindPudding, Snowman, Puzzle, Chocolate};
 constexpr Order kActiveOrder = {Match3, MatchThemUp, Snowman, FindPudding, Puzzle, Chocolate};
@@ -25,31 +21,41 @@ constexpr Order kDrawOrder = {Match3, MatchThemUp, Puzzle, Chocolate, Snowman, F
 constexpr Order kKillOrder = {FindPudding, Match3, MatchThemUp, Snowman, Puzzle, Chocolate};
 }  // namespace
 
+TScreen& TGameScreen::MiniGame(int which) const {
+  TScreen* screen = miniGames[static_cast<size_t>(which)];
+  return screen ? *screen : FindScreen(kNames[which]);
+}
+
 int TGameScreen::LoadMiniGames() {
-  for (Mini m : kLoadOrder) Of(m).Load();
+  for (Mini m : kLoadOrder) {
+    TScreen& game = FindScreen(kNames[m]);
+    miniGames[m] = &game;
+    game.Load();
+  }
   return 0;
 }
 
 int TGameScreen::CheckMiniGamesActive() const {
   for (Mini m : kActiveOrder)
-    if (Of(m).Active != 0) return 1;
+    if (MiniGame(m).Active != 0) return 1;
   return 0;
 }
 
 int TGameScreen::MiniGamesLogic() {
-  for (Mini m : kLogicOrder) Of(m).Logic();
+  for (Mini m : kLogicOrder) MiniGame(m).Logic();
   return CheckMiniGamesActive();
 }
 
 int TGameScreen::MiniGamesDraw() {
   // A mini-game draws only while it is shown over the table.
   for (Mini m : kDrawOrder)
-    if (Of(m).Active) Of(m).Draw();
+    if (MiniGame(m).Active) MiniGame(m).Draw();
   return 0;
 }
 
 void TGameScreen::KillMiniGames() {
-  for (Mini m : kKillOrder) Of(m).Kill();
+  for (Mini m : kKillOrder) MiniGame(m).Kill();
+  miniGames.fill(nullptr);
 }
 
 void TGameScreen::ShowMiniGameOf(const std::string& suit) { ShowMiniGameOfCard(suit); }

@@ -72,6 +72,11 @@ void THolder::PlaceAllAt(float px, float py) {
   }
 }
 
+bool PileNamed(const std::weak_ptr<THolder>& pile, std::string_view name) {
+  const HolderPtr holder = pile.lock();
+  return holder && holder->name == name;
+}
+
 int CompareZ(const TCard& a, const TCard& b) {
   if (a.z == b.z) return 1;
   return a.z < b.z ? -1 : 1;

@@ -4,6 +4,7 @@
 // Piles are shared objects: make them with the kinds' Create so cards can refer back to them.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/tlist.h"
 #include "table/card.h"
@@ -58,6 +59,9 @@ class THolder : public std::enable_shared_from_this<THolder> {
   void SendOffScreen(TCard& card);
 };
 using HolderPtr = std::shared_ptr<THolder>;
+
+// Whether the pile is alive and has that name; the name is not copied, as the cards' ticks ask.
+bool PileNamed(const std::weak_ptr<THolder>& pile, std::string_view name);
 
 // The sorts' comparisons: 1 for equal keys, else the sign.
 int CompareZ(const TCard& a, const TCard& b);

@@ -28,11 +28,6 @@ float Ease(int tweenType, float a, float b, float t) {
   }
 }
 
-std::string NameOf(const std::weak_ptr<THolder>& holder) {
-  auto pile = holder.lock();
-  return pile ? pile->name : std::string();
-}
-
 // The pitch stays with the sound for its later plays.
 void SetRandomPitch(const SoundPtr& sound) {
   const float pitch = RandomFloat(0.9, 1.2);
@@ -103,9 +98,10 @@ void THolder::Move(TCard& c) {
 void THolder::Trail(TCard& c) {
   if (c.moveBackToOrigin != 0 || GameScreen.OutroAnimRunning() || GameScreen.Player.SaveData.showBlurEffect == 0)
     return;
-  const std::string pile = c.HolderName();
-  const bool played = pile == "TDiscardPile" && NameOf(c.oldHolder) == "GameCardPile";
-  const bool leaving = pile == "TMovingCardPile";
+  const HolderPtr pile = c.Holder();
+  const std::string_view now = pile ? std::string_view(pile->name) : std::string_view();
+  const bool played = now == "TDiscardPile" && PileNamed(c.oldHolder, "GameCardPile");
+  const bool leaving = now == "TMovingCardPile";
   if (!played && !leaving) return;
   holderParticleCounter -= Delta;
   if (holderParticleCounter > 0) return;

@@ -22,7 +22,9 @@ void Empty(const std::shared_ptr<THolder>& pile) {
 }  // namespace
 
 int TLevel::CardsMoving(const TLevel& level) {
-  return AnyMoving(level.deck) || AnyMoving(level.discardPile) || AnyMoving(level.gameCardPile) ? 1 : 0;
+  // Asked on every tick: cards in flight are mostly the table's or the discard pile's, so the
+  // deck, the longest pile, is searched last.
+  return AnyMoving(level.gameCardPile) || AnyMoving(level.discardPile) || AnyMoving(level.deck) ? 1 : 0;
 }
 
 int TLevel::isGamePileMoving() const { return AnyMoving(gameCardPile); }

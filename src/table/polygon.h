@@ -27,18 +27,38 @@ class TPolygon {
   void SetAngle(float a);
 
   std::vector<TMyVector> Corners() const;
-  // The same corners into a vector the caller keeps, so a test per tick allocates nothing.
-  void CornersInto(std::vector<TMyVector>& corners) const;
 
   float x = 0, y = 0;
+  // The turned corners; only the outline's own methods change them, so it can keep what it
+  // measured of them.
   std::vector<float> vx, vy;
   float vc = 0;  // the corner count
   std::vector<float> cx, cy;
   float ang = 0;
 
  private:
-  // Every edge normal of `edges` (from the previous corner to each corner) fails to separate.
-  static bool NoEdgeSeparates(const std::vector<TMyVector>& edges, const std::vector<TMyVector>& a,
-                              const std::vector<TMyVector>& b, const TMyVector& offset);
+  // An edge normal of the turned outline with the outline's own projection on it.
+  struct EdgeAxis {
+    float x, y;
+    float least, most;
+  };
+  // Measured whenever the turned corners change, as the pointer is tested against every card
+  // on every tick: most tests end on the reach, and the others need only project the other
+  // outline's corners on each axis.
+  void Measure();
+  // The overlap test itself, with this outline's corners shifted by `shift`.
+  uint8_t Test(const TPolygon& other, const TMyVector& shift) const;
+  float reach_ = 0;  // the distance from the origin to the farthest turned corner
+  std::vector<EdgeAxis> axes_;
+  uint64_t cornerState_ = 0;  // a number for each state of the turned corners, never given twice
+
+  // The last answer Collide gave with this outline as the other one, and what it was asked
+  // with: a still pointer over resting cards asks the same of every card on every tick.
+  struct Answer {
+    uint64_t asker = 0, own = 0;      // the corner states of the asking outline and of this one
+    uint32_t shiftX = 0, shiftY = 0;  // the bits of the shift
+    uint8_t overlap = 0;
+  };
+  mutable Answer last_;
 };
 using PolygonPtr = std::shared_ptr<TPolygon>;

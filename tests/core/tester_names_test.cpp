@@ -46,4 +46,24 @@ TEST(TesterNames, AnEmptySettingSwitchesItsRoleOff) {
   EXPECT_TRUE(IsTesterName("MAPLETUB", TesterRole::Cheats));
 }
 
+TEST(TesterNames, ANameIsReadAgainOnceTheSettingsChange) {
+  HeadlessGame h;
+  EXPECT_TRUE(IsTesterName("MAPLETUB", TesterRole::Cheats));
+  Game.Settings.Set("TesterCheatsName", "Birch");
+  EXPECT_FALSE(IsTesterName("MAPLETUB", TesterRole::Cheats));
+  EXPECT_TRUE(IsTesterName("BIRCH", TesterRole::Cheats));
+  EXPECT_EQ(TesterName(TesterRole::Cheats), "Birch");
+  const TSettings birch = Game.Settings;
+  Game.Settings = TSettings{};
+  EXPECT_EQ(TesterName(TesterRole::Cheats), "MAPLETUB") << "settings without the key";
+  Game.Settings = birch;
+  EXPECT_EQ(TesterName(TesterRole::Cheats), "Birch");
+  TSettings taken = std::move(Game.Settings);
+  Game.Settings = TSettings{};
+  Game.Settings.Set("TesterMusicName", "Oak");
+  EXPECT_EQ(TesterName(TesterRole::Cheats), "MAPLETUB");
+  EXPECT_EQ(TesterName(TesterRole::MusicName), "Oak");
+  EXPECT_EQ(taken.Get("TesterCheatsName"), "Birch");
+}
+
 }  // namespace

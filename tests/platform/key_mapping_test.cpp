@@ -34,6 +34,28 @@ TEST(Keyboard, HitsLastOneTickRepeatsSetNoHitAndConsumeTakesOnce) {
   EXPECT_EQ(keys.KeyDown(VK_SPACE), 0);
 }
 
+TEST(Keyboard, AnyKeyHitHoldsUntilTheLastHitIsConsumedOrTheTickEnds) {
+  TKeyboard keys;
+  EXPECT_EQ(keys.AnyKeyHit(), 0);
+  keys.Press('A', false);
+  keys.Press('A', false);  // one key hit twice is still one hit to consume
+  keys.Press(VK_ESCAPE, false);
+  keys.Press(0, false);  // outside the table: no hit
+  EXPECT_EQ(keys.ConsumeKeyHit('A'), 1);
+  EXPECT_EQ(keys.AnyKeyHit(), 1) << "Esc is still unread";
+  EXPECT_EQ(keys.ConsumeKeyHit('B'), 0);
+  EXPECT_EQ(keys.ConsumeKeyHit(VK_ESCAPE), 1);
+  EXPECT_EQ(keys.AnyKeyHit(), 0);
+  keys.Press(VK_SPACE, false);
+  keys.EndTick();
+  EXPECT_EQ(keys.AnyKeyHit(), 0);
+  keys.Press(VK_SPACE, false);
+  keys.Flush();
+  EXPECT_EQ(keys.AnyKeyHit(), 0);
+  keys.Press(VK_SPACE, false);
+  EXPECT_EQ(keys.AnyKeyHit(), 1) << "a hit after a flush counts again";
+}
+
 TEST(Mouse, GetMhClearsOnlyWhenAskedAndAnyButtonCounts) {
   TMousePointer m;
   m.Press(2);

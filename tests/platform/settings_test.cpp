@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/files.h"
 #include "support/temp_folder.h"
 
@@ -180,4 +183,37 @@ TEST(Settings, ManyUnknownKeysAreAllKeptAndFound) {
   const std::string saved = tmp.Read("settings.ini");
   EXPECT_NE(saved.find("\r\nKey5=again\r\nKey6=42\r\n"), std::string::npos);
   EXPECT_EQ(saved.find("key5="), std::string::npos);
+}
+
+TEST(Settings, EqualRevisionsMeanEqualUnmodelledKeys) {
+  TempFolder tmp;
+  tmp.Write("settings.ini", "[Game]\r\nColour=red\r\n");
+  TSettings s;
+  std::vector<uint64_t> seen = {s.ExtraRevision()};
+  // Each step gives a revision never seen before; a copy keeps the one of its keys.
+  const auto Fresh = [&seen](uint64_t revision) {
+    const bool fresh = std::find(seen.begin(), seen.end(), revision) == seen.end();
+    seen.push_back(revision);
+    return fresh;
+  };
+  ASSERT_TRUE(s.Load(tmp / "settings.ini"));
+  EXPECT_TRUE(Fresh(s.ExtraRevision())) << "a load";
+  s.Set("Colour", "blue");
+  EXPECT_TRUE(Fresh(s.ExtraRevision())) << "a changed key";
+  s.Set("Shape", "round");
+  EXPECT_TRUE(Fresh(s.ExtraRevision())) << "a new key";
+  const uint64_t before = s.ExtraRevision();
+  s.Set("MusicVolume", "10");
+  s.ProfileName = "Ann";
+  EXPECT_EQ(s.ExtraRevision(), before) << "the modelled keys are read from their fields";
+  TSettings copy = s;
+  EXPECT_EQ(copy.ExtraRevision(), s.ExtraRevision());
+  TSettings taken = std::move(s);
+  EXPECT_EQ(taken.ExtraRevision(), copy.ExtraRevision());
+  EXPECT_TRUE(Fresh(s.ExtraRevision())) << "moved from, its keys are gone";
+  s = std::move(copy);
+  EXPECT_EQ(s.Get("Shape"), "round");
+  EXPECT_EQ(s.ExtraRevision(), taken.ExtraRevision());
+  EXPECT_TRUE(Fresh(copy.ExtraRevision()));
+  EXPECT_EQ(TSettings{}.ExtraRevision(), TSettings{}.ExtraRevision()) << "made empty, they hold the same";
 }

@@ -160,6 +160,42 @@ TEST(Collide, AnOffsetReplacesThePositions) {
   EXPECT_EQ(a->Collide(*b), a->Collide(*b, &apart));
 }
 
+TEST(Collide, AskedAgainAfterEachChangeTheAnswerFollowsIt) {
+  // As on the table: a pointer and a neighbour asked about the same card again and again,
+  // with one thing changed between the questions.
+  PolygonPtr pointer = TPolygon::CreateByVectorList(
+      {TMyVector::Create(0, 0), TMyVector::Create(1, 0), TMyVector::Create(1, 1), TMyVector::Create(0, 1)});
+  PolygonPtr card = CardAt(300, 300), neighbour = CardAt(300 + 2 * kW2 - 3, 300);
+  pointer->SetPos(300, 300 + 60);  // inside the upright card, beyond the turned one
+  struct Step {
+    const char* what;
+    void (*change)(TPolygon& pointer, TPolygon& card, TPolygon& neighbour);
+    uint8_t underPointer, besideNeighbour;
+  };
+  const Step steps[] = {
+      {"at rest", [](TPolygon&, TPolygon&, TPolygon&) {}, 1, 1},
+      {"asked again", [](TPolygon&, TPolygon&, TPolygon&) {}, 1, 1},
+      {"the card slides away", [](TPolygon&, TPolygon& c, TPolygon&) { c.SetPos(500, 300); }, 0, 0},
+      {"the card slides back", [](TPolygon&, TPolygon& c, TPolygon&) { c.SetPos(300, 300); }, 1, 1},
+      {"the card is turned", [](TPolygon&, TPolygon& c, TPolygon&) { c.SetAngle(90); }, 0, 1},
+      {"the card is turned back", [](TPolygon&, TPolygon& c, TPolygon&) { c.SetAngle(0); }, 1, 1},
+      {"the card is turned on", [](TPolygon&, TPolygon& c, TPolygon&) { c.Rotate(90); }, 0, 1},
+      {"the pointer moves onto it", [](TPolygon& p, TPolygon&, TPolygon&) { p.SetPos(300, 300); }, 1, 1},
+      {"the neighbour moves clear", [](TPolygon&, TPolygon&, TPolygon& n) { n.SetPos(300 + kW2 + kH2, 300); }, 1, 0},
+  };
+  for (const Step& step : steps) {
+    step.change(*pointer, *card, *neighbour);
+    EXPECT_EQ(pointer->Collide(*card), step.underPointer) << step.what;
+    EXPECT_EQ(neighbour->Collide(*card), step.besideNeighbour) << step.what;
+    EXPECT_EQ(pointer->Collide(*card), step.underPointer) << step.what << " (the pointer asking again)";
+  }
+  // An offset is asked about as it is given, whatever the positions say.
+  const TMyVector far = TMyVector::Create(400, 0), near = TMyVector::Create(0, 0);
+  EXPECT_EQ(pointer->Collide(*card, &far), 0);
+  EXPECT_EQ(pointer->Collide(*card, &near), 1);
+  EXPECT_EQ(pointer->Collide(*card), 1);
+}
+
 TEST(MyVector, ArithmeticAndProjections) {
   TMyVector v = TMyVector::Create(3, 4);
   EXPECT_EQ(v.Leng(), 5.0f);
