@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/soft_pixel.h"
 #include "platform/soft_raster_command.h"
@@ -208,6 +209,50 @@ struct BilinearRow {
   Lanes fx_, fy_;
 };
 
+// Bilinear on an unturned draw (scaled or mirrored): a row reads the same two texel rows at the
+// same vertical weight throughout, so the rows are clamped once a row and only the columns of
+// the pixels at the rectangle's sides are clamped.
+struct BilinearAxis {
+  BilinearAxis(const Texels& t, int64_t v) : left_(t.left), right_(t.right) {
+    v -= kFixedHalf;
+    int y = static_cast<int>(v >> 32);
+    upper_ = t.pixels + static_cast<size_t>(std::clamp(y, t.top, t.bottom)) * t.stride;
+    lower_ = t.pixels + static_cast<size_t>(std::clamp(y + 1, t.top, t.bottom)) * t.stride;
+    uint16_t fy = Bilinear::Fraction(v);
+    fy_ = soft::Splat(fy, fy);
+  }
+  // One pixel at u, its columns clamped; false when all its taps are transparent.
+  SOFT_INLINE bool Clamped(int64_t u, Lanes& s) const {
+    u -= kFixedHalf;
+    int x = static_cast<int>(u >> 32);
+    int x0 = std::clamp(x, left_, right_), x1 = std::clamp(x + 1, left_, right_);
+    uint64_t upper = upper_[x0] | uint64_t{upper_[x1]} << 32, lower = lower_[x0] | uint64_t{lower_[x1]} << 32;
+    s = Bilinear::Across(soft::Lerp(soft::Spread(upper), soft::Spread(lower), fy_), Lanes{}, Bilinear::Fraction(u), 0);
+    return (upper | lower) != 0;
+  }
+  // Two pixels from u and u + du, whose taps lie inside the rectangle.
+  SOFT_INLINE bool Inside2(int64_t u, int64_t du, Lanes& s) const {
+    u -= kFixedHalf;
+    int64_t u1 = u + du;
+    size_t x0 = static_cast<size_t>(u >> 32), x1 = static_cast<size_t>(u1 >> 32);
+    uint64_t upper0 = Load2(upper_ + x0), lower0 = Load2(lower_ + x0), upper1 = Load2(upper_ + x1),
+             lower1 = Load2(lower_ + x1);
+    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = Bilinear::Across(soft::Lerp(soft::Spread(upper0), soft::Spread(lower0), fy_),
+                         soft::Lerp(soft::Spread(upper1), soft::Spread(lower1), fy_), Bilinear::Fraction(u),
+                         Bilinear::Fraction(u1));
+    return true;
+  }
+
+ private:
+  const uint32_t *upper_, *lower_;
+  int left_, right_;
+  Lanes fy_;
+};
+
 template <bool kModulate>
 SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
   return kModulate ? soft::Scale(s, k) : s;
@@ -233,6 +278,26 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
   }
   for (; i < count; ++i)
     soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
+}
+
+// The same for an unturned filtered draw, whose steps [first, end) have their columns' taps inside
+// the rectangle; its rows are clamped by the sampler.
+template <bool kModulate, class Blend>
+SOFT_INLINE void AxisSpan(const BilinearAxis& row, Lanes k, int64_t du, uint32_t* pixels, int count, int64_t u,
+                          int first, int end) {
+  auto one = [&](int i) {
+    Lanes s;
+    if (row.Clamped(u + i * du, s) || !Blend::kPremultiplied)
+      soft::BlendOne<Blend>(pixels + i, Modulated<kModulate>(s, k));
+  };
+  for (int i = 0; i < first; ++i) one(i);
+  int i = first;
+  for (int64_t p = u + first * du; i + 2 <= end; i += 2, p += 2 * du) {
+    Lanes s;
+    if (!row.Inside2(p, du, s) && Blend::kPremultiplied) continue;  // transparent texels change nothing
+    soft::BlendTwo<Blend>(pixels + i, Modulated<kModulate>(s, k));
+  }
+  for (; i < count; ++i) one(i);
 }
 
 // The draw's rows within [top, bottom): each row's covered pixels and unclamped steps are solved
@@ -264,10 +329,14 @@ SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int
         d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
-    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
-    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
-    Span<Sampler, kModulate, Blend>(t, k, du, dv, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first,
-                                    end);
+    uint32_t* pixels = f.pixels + static_cast<size_t>(y) * f.w + xs;
+    if constexpr (std::is_same_v<Sampler, BilinearAxis>) {
+      AxisSpan<kModulate, Blend>(BilinearAxis(t, v), k, du, pixels, count, u, first, end);
+    } else {
+      if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+      if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
+      Span<Sampler, kModulate, Blend>(t, k, du, dv, pixels, count, u, v, first, end);
+    }
   }
 }
 
@@ -305,10 +374,12 @@ SoftRowsFunction RowsWith(bool modulate) {
 }
 
 // A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
+// An unturned filtered one keeps its texel rows a row.
 template <class Blend>
-SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool modulate) {
+SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool unturned, bool modulate) {
   if (nearest) return alongRow ? RowsWith<NearestRow, Blend>(modulate) : RowsWith<Nearest, Blend>(modulate);
-  return alongRow ? RowsWith<BilinearRow, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
+  if (alongRow) return RowsWith<BilinearRow, Blend>(modulate);
+  return unturned ? RowsWith<BilinearAxis, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
 }
 
 // Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
@@ -410,7 +481,7 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
     using Blend = decltype(mode);
     bool modulate = ModulationFor<Blend>(d, out.k);
     visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
-    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
+    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, out.uy == 0 && out.vx == 0, modulate);
   });
   return visible;
 }
