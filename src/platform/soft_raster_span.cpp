@@ -84,7 +84,7 @@ SOFT_INLINE void TapSteps(bool filtered, int64_t p, int64_t dp, int lo, int hi, 
 // the source rectangle, so neighbouring atlas cells never bleed in; an instance walks the steps
 // whose taps are all inside already, two pixels at a time without clamping. Both give the same
 // values. Next2 reports whether any tap was non-zero (a transparent premultiplied texel is the
-// word 0).
+// word 0), and sets `opaque` when every tap is.
 struct Nearest {
   SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
@@ -99,9 +99,10 @@ struct Nearest {
     v_ += dv_;
     return s;
   }
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     uint32_t a = Fetch(), b = Fetch();
     s = soft::Spread(a, b);
+    opaque = (a & b) >= soft::kOpaque;
     return (a | b) != 0;
   }
 
@@ -116,10 +117,11 @@ struct NearestRow {
   SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
   NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     uint64_t pair = Load2(p_);
     p_ += 2;
     s = soft::Spread(pair);
+    opaque = soft::Opaque(pair);
     return pair != 0;
   }
 
@@ -151,7 +153,7 @@ struct Bilinear {
   }
   Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     const uint32_t* p0 = At();
     uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
     u_ += du_;
@@ -161,6 +163,7 @@ struct Bilinear {
     u_ += du_;
     v_ += dv_;
     uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
+    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
     if ((upper0 | lower0 | upper1 | lower1) == 0) {
       s = Lanes{};
       return false;
@@ -190,10 +193,11 @@ struct BilinearRow {
     fx_ = soft::Splat(fx, fx);
     fy_ = soft::Splat(fy, fy);
   }
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     const uint32_t* p = p_;
     p_ += 2;
     uint64_t a = Load2(p), b = Load2(p + 1), c = Load2(p + stride_), d = Load2(p + stride_ + 1);
+    opaque = soft::Opaque(a & b & c & d);
     if ((a | b | c | d) == 0) {
       s = Lanes{};
       return false;
@@ -231,12 +235,13 @@ struct BilinearAxis {
     return (upper | lower) != 0;
   }
   // Two pixels from u and u + du, whose taps lie inside the rectangle.
-  SOFT_INLINE bool Inside2(int64_t u, int64_t du, Lanes& s) const {
+  SOFT_INLINE bool Inside2(int64_t u, int64_t du, Lanes& s, bool& opaque) const {
     u -= kFixedHalf;
     int64_t u1 = u + du;
     size_t x0 = static_cast<size_t>(u >> 32), x1 = static_cast<size_t>(u1 >> 32);
     uint64_t upper0 = Load2(upper_ + x0), lower0 = Load2(lower_ + x0), upper1 = Load2(upper_ + x1),
              lower1 = Load2(lower_ + x1);
+    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
     if ((upper0 | lower0 | upper1 | lower1) == 0) {
       s = Lanes{};
       return false;
@@ -258,6 +263,15 @@ SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
   return kModulate ? soft::Scale(s, k) : s;
 }
 
+// Blends two sampled pixels; an unmodulated alpha blend of opaque taps is their copy.
+template <bool kModulate, class Blend>
+SOFT_INLINE void Put2(uint32_t* p, Lanes s, Lanes k, bool opaque) {
+  if (std::is_same_v<Blend, soft::BlendOver> && !kModulate && opaque)
+    soft::BlendTwo<soft::BlendCopy>(p, s);
+  else
+    soft::BlendTwo<Blend>(p, Modulated<kModulate>(s, k));
+}
+
 // Blends `count` pixels from `row`, sampling from texel position (u, v) (32.32 fixed point)
 // and stepping by (du, dv) a pixel; the taps of steps [first, end) lie inside the source
 // rectangle.
@@ -271,9 +285,10 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
     Sampler inside(t, u + first * du, v + first * dv, du, dv);
     for (; i + 2 <= end; i += 2) {
       Lanes s;
-      bool any = inside.Next2(s);
+      bool opaque;
+      bool any = inside.Next2(s, opaque);
       if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
-      soft::BlendTwo<Blend>(row + i, Modulated<kModulate>(s, k));
+      Put2<kModulate, Blend>(row + i, s, k, opaque);
     }
   }
   for (; i < count; ++i)
@@ -294,8 +309,9 @@ SOFT_INLINE void AxisSpan(const BilinearAxis& row, Lanes k, int64_t du, uint32_t
   int i = first;
   for (int64_t p = u + first * du; i + 2 <= end; i += 2, p += 2 * du) {
     Lanes s;
-    if (!row.Inside2(p, du, s) && Blend::kPremultiplied) continue;  // transparent texels change nothing
-    soft::BlendTwo<Blend>(pixels + i, Modulated<kModulate>(s, k));
+    bool opaque;
+    if (!row.Inside2(p, du, s, opaque) && Blend::kPremultiplied) continue;  // transparent texels change nothing
+    Put2<kModulate, Blend>(pixels + i, s, k, opaque);
   }
   for (; i < count; ++i) one(i);
 }

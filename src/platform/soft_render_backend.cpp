@@ -112,9 +112,22 @@ void SoftRenderBackend::Rasterise() {
     pool_.Run(bands, [&](int band) {
       int top = static_cast<int>(static_cast<int64_t>(h_) * band / bands);
       int bottom = static_cast<int>(static_cast<int64_t>(h_) * (band + 1) / bands);
-      for (size_t i = 0; i < pending_.size(); ++i)
-        if (pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)
-          RasteriseRows(pending_[i].command, frame, top, bottom);
+      const size_t count = pending_.size();
+      auto next = [&](size_t i) {
+        while (i < count && !(pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)) ++i;
+        return i;
+      };
+      // The commands were written on the recording thread, so each is a wait on another core's
+      // cache: the next one is fetched while this one is drawn.
+      for (size_t i = next(0); i < count;) {
+        size_t following = next(i + 1);
+        if (following < count) {
+          __builtin_prefetch(&pending_[following]);
+          __builtin_prefetch(reinterpret_cast<const char*>(&pending_[following]) + 64);
+        }
+        RasteriseRows(pending_[i].command, frame, top, bottom);
+        i = following;
+      }
     });
     // The band threads hold this list in their caches now: the next frame records into the
     // list drawn longest ago, whose lines have mostly left their caches, so writing it seldom
