@@ -297,6 +297,64 @@ TEST_F(SoftRender, FilteringBlendsNeighboursAndNearestDoesNot) {
   EXPECT_EQ(At(1, 3).g, 255);
 }
 
+struct CellCase {
+  const char* name;
+  float x, y, w, h, angle;
+  bool flipH, flipV;
+  int blend;
+};
+
+// A filtered draw of one cell of an atlas, scaled, shifted, mirrored or turned, under every kind
+// of sampling: its taps are held inside the cell, so the neighbouring cells never show.
+const CellCase kCellCases[] = {
+    {"one texel a pixel", 4, 4, 3, 3, 0, false, false, BLEND_ALPHA},
+    {"half a pixel along", 4.5f, 4, 3, 3, 0, false, false, BLEND_ALPHA},
+    {"shrunk", 4.3f, 4.6f, 1.8f, 1.8f, 0, false, false, BLEND_ALPHA},
+    {"shrunk, added", 4.3f, 4.6f, 1.8f, 1.8f, 0, false, false, BLEND_LIGHT},
+    {"stretched", 3.2f, 2.7f, 11, 7.5f, 0, false, false, BLEND_ALPHA},
+    {"stretched, copied", 3.2f, 2.7f, 11, 7.5f, 0, false, false, BLEND_SOLID},
+    {"stretched and mirrored", 3.2f, 2.7f, 11, 7.5f, 0, true, true, BLEND_ALPHA},
+    {"stretched wide only", 2, 3, 13, 3, 0, true, false, BLEND_LIGHT},
+    {"quarter turn", 4.5f, 4.5f, 6, 9, 90, false, false, BLEND_ALPHA},
+    {"turned", 5, 5, 9, 7, 33, false, false, BLEND_ALPHA},
+    {"turned and shrunk", 5, 5, 2.2f, 2.6f, -20, true, false, BLEND_LIGHT},
+};
+
+TEST_F(SoftRender, FilteredDrawsOfAnAtlasCellNeverShowItsNeighbours) {
+  // A 3 x 3 cell of green with alpha over red; the red around it is opaque.
+  Pixmap atlas = Solid(7, 7, 255, 0, 0);
+  for (int j = 2; j < 5; ++j)
+    for (int i = 2; i < 5; ++i) {
+      uint8_t* px = &atlas.rgba[(static_cast<size_t>(j) * 7 + i) * 4];
+      px[0] = 0;
+      px[1] = 200;
+      px[2] = 0;
+      px[3] = i == 3 && j == 3 ? 0 : 255;
+    }
+  int tex = r.CreateTexture(atlas, true);
+  for (const CellCase& c : kCellCases) {
+    SCOPED_TRACE(c.name);
+    r.Clear(0, 0, 40);
+    TextureDraw d = Place(tex, c.x, c.y, c.w, c.h, 3, 3);
+    d.srcX = d.srcY = 2;
+    d.angle = c.angle;
+    d.centreX = c.w / 2;
+    d.centreY = c.h / 2;
+    d.flipH = c.flipH;
+    d.flipV = c.flipV;
+    d.blend = c.blend;
+    r.DrawTexture(d);
+    Read();
+    int green = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        EXPECT_EQ(At(x, y).r, 0) << x << ", " << y;
+        green += At(x, y).g > 0;
+      }
+    EXPECT_GT(green, 0) << "the cell is drawn";
+  }
+}
+
 TEST_F(SoftRender, RectanglesCoverPixelCentresAndLinesBothEnds) {
   r.Clear(0, 0, 0);
   r.FillRect(2, 2, 3, 2, 255, 0, 0, 1, BLEND_SOLID);          // x 2..4, y 2..3
