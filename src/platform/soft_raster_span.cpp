@@ -410,6 +410,22 @@ bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
   return k[0] != 255 || k[1] != 255 || k[2] != 255 || k[3] != 255;
 }
 
+// The rows an unturned draw across the whole frame width covers: those whose row maps inside the
+// source rectangle, solved as the rows are walked (they are one run, as v grows steadily down).
+void CoveredRows(SoftTextureDraw& d, int frameW) {
+  if (d.uy != 0 || d.vx != 0 || d.left != 0 || d.right != frameW) return;
+  auto covered = [&](int y) {
+    if (d.vy == 0) return true;
+    double v = d.vy * (y + 0.5) + d.v0;
+    return v >= d.texTop && v < d.texBottom + 1.0;
+  };
+  int top = d.top, bottom = d.bottom;
+  while (top < bottom && !covered(top)) ++top;
+  while (bottom > top && !covered(bottom - 1)) --bottom;
+  d.coverTop = static_cast<int16_t>(top);
+  d.coverBottom = static_cast<int16_t>(bottom);
+}
+
 }  // namespace
 
 bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
@@ -495,6 +511,7 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   bool visible = true;
   soft::WithBlend(d.blend, [&](auto mode) {
     using Blend = decltype(mode);
+    if (std::is_same_v<Blend, soft::BlendCopy>) CoveredRows(out, frameW);
     bool modulate = ModulationFor<Blend>(d, out.k);
     visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
     out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, out.uy == 0 && out.vx == 0, modulate);
