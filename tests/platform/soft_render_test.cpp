@@ -486,6 +486,60 @@ TEST(SoftRenderBands, BandedDrawingMatchesSerialDrawing) {
   for (int threads : {2, 3, 8}) EXPECT_EQ(BusyFrame(threads).rgba, serial.rgba) << threads << " threads";
 }
 
+struct CoverCase {
+  const char* name;
+  bool texture;  // else a rectangle
+  float x, y, w, h;
+  float angle;
+  bool flipV, linear;
+  int blend;
+};
+
+// Draws across the frame that set whole rows, over a busy picture: a band of one row hides what
+// lies under them only where every pixel is set.
+const CoverCase kCoverCases[] = {
+    {"solid rectangle", false, -1, 10.5f, 60, 20.2f, 0, false, false, BLEND_SOLID},
+    {"solid rectangle ending inside", false, 0.6f, 10.5f, 60, 20.2f, 0, false, false, BLEND_SOLID},
+    {"blended rectangle", false, -1, 10.5f, 60, 20.2f, 0, false, false, BLEND_ALPHA},
+    {"copied picture", true, -1.5f, 7.3f, 43, 13.6f, 0, false, false, BLEND_SOLID},
+    {"copied picture, filtered and mirrored", true, -1.5f, 7.3f, 43, 13.6f, 0, true, true, BLEND_SOLID},
+    {"copied picture, half turned", true, -1.5f, 40.4f, 43, 9.9f, 180, false, true, BLEND_SOLID},
+    {"copied picture, a little turned", true, -1.5f, 7.3f, 43, 13.6f, 3, false, true, BLEND_SOLID},
+    {"blended picture", true, -1.5f, 7.3f, 43, 13.6f, 0, false, true, BLEND_ALPHA},
+};
+
+Pixmap Covered(const CoverCase& c, int threads) {
+  SoftRenderBackend r(40, 64, threads);
+  Pixmap cells = Cells(5, 7);
+  for (size_t k = 3; k < cells.rgba.size(); k += 8) cells.rgba[k] = 90;
+  int under = r.CreateTexture(cells, true), over = r.CreateTexture(cells, c.linear);
+  r.Clear(20, 30, 40);
+  r.DrawTexture(Place(under, 0.3f, 0.7f, 39, 63, 5, 7));
+  if (c.texture) {
+    TextureDraw d = Place(over, c.x, c.y, c.w, c.h, 5, 7);
+    d.angle = c.angle;
+    d.centreX = c.w / 2;
+    d.centreY = c.h / 2;
+    d.flipV = c.flipV;
+    d.blend = c.blend;
+    r.DrawTexture(d);
+  } else {
+    r.FillRect(c.x, c.y, c.w, c.h, 200, 10, 90, 0.7f, c.blend);
+  }
+  r.FillRect(5, 0, 3, 64, 250, 250, 0, 0.5f, BLEND_ALPHA);
+  Pixmap out;
+  r.ReadPixels(out);
+  return out;
+}
+
+TEST(SoftRenderBands, DrawsUnderAWholeRowCoverShowWhereItLeavesPixels) {
+  for (const CoverCase& c : kCoverCases) {
+    SCOPED_TRACE(c.name);
+    Pixmap serial = Covered(c, 1);
+    for (int threads : {3, 8}) EXPECT_EQ(Covered(c, threads).rgba, serial.rgba) << threads << " threads";
+  }
+}
+
 TEST(SoftRenderGame, TheOffscreenGameDrawsOnItAtTheLogicalSize) {
   HeadlessGame h{BackendKind::Offscreen};
   ASSERT_NE(Renderer(), nullptr);
