@@ -29,6 +29,9 @@ using Words2 = uint64_t __attribute__((vector_size(16)));
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint64_t kOpaquePair = 0xFF000000FF000000u;
 
+// Whether both pixels of a pair have alpha 255.
+SOFT_INLINE bool Opaque(uint64_t pair) { return (pair & kOpaquePair) == kOpaquePair; }
+
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
 
 // x / 255 rounded to nearest, exact for 0 <= x <= 255 * 255.

@@ -55,6 +55,8 @@ struct SoftTextureDraw {
   // others are solved row by row.
   int16_t left = 0, right = 0, innerLeft = 0, innerRight = 0;
   int16_t texLeft = 0, texTop = 0, texRight = 0, texBottom = 0;  // the source rectangle's texels, inclusive
+  // Rows whose every pixel the draw sets whatever was there (an unturned copy across the frame).
+  int16_t coverTop = 0, coverBottom = 0;
   // Colour and alpha modulation per channel, in 255ths.
   uint16_t k[4] = {255, 255, 255, 255};
   bool filtered = false;  // four taps (else one)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/soft_pixel.h"
 #include "platform/soft_raster_command.h"
@@ -83,7 +84,7 @@ SOFT_INLINE void TapSteps(bool filtered, int64_t p, int64_t dp, int lo, int hi, 
 // the source rectangle, so neighbouring atlas cells never bleed in; an instance walks the steps
 // whose taps are all inside already, two pixels at a time without clamping. Both give the same
 // values. Next2 reports whether any tap was non-zero (a transparent premultiplied texel is the
-// word 0).
+// word 0), and sets `opaque` when every tap is.
 struct Nearest {
   SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     int x = std::clamp(static_cast<int>(u >> 32), t.left, t.right);
@@ -98,9 +99,10 @@ struct Nearest {
     v_ += dv_;
     return s;
   }
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     uint32_t a = Fetch(), b = Fetch();
     s = soft::Spread(a, b);
+    opaque = (a & b) >= soft::kOpaque;
     return (a | b) != 0;
   }
 
@@ -115,10 +117,11 @@ struct NearestRow {
   SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) { return Nearest::Clamped(t, u, v); }
   NearestRow(const Texels& t, int64_t u, int64_t v, int64_t, int64_t)
       : p_(t.pixels + static_cast<size_t>(v >> 32) * t.stride + static_cast<size_t>(u >> 32)) {}
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     uint64_t pair = Load2(p_);
     p_ += 2;
     s = soft::Spread(pair);
+    opaque = soft::Opaque(pair);
     return pair != 0;
   }
 
@@ -150,7 +153,7 @@ struct Bilinear {
   }
   Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
       : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     const uint32_t* p0 = At();
     uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
     u_ += du_;
@@ -160,6 +163,7 @@ struct Bilinear {
     u_ += du_;
     v_ += dv_;
     uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
+    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
     if ((upper0 | lower0 | upper1 | lower1) == 0) {
       s = Lanes{};
       return false;
@@ -189,10 +193,11 @@ struct BilinearRow {
     fx_ = soft::Splat(fx, fx);
     fy_ = soft::Splat(fy, fy);
   }
-  SOFT_INLINE bool Next2(Lanes& s) {
+  SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
     const uint32_t* p = p_;
     p_ += 2;
     uint64_t a = Load2(p), b = Load2(p + 1), c = Load2(p + stride_), d = Load2(p + stride_ + 1);
+    opaque = soft::Opaque(a & b & c & d);
     if ((a | b | c | d) == 0) {
       s = Lanes{};
       return false;
@@ -208,9 +213,63 @@ struct BilinearRow {
   Lanes fx_, fy_;
 };
 
+// Bilinear on an unturned draw (scaled or mirrored): a row reads the same two texel rows at the
+// same vertical weight throughout, so the rows are clamped once a row and only the columns of
+// the pixels at the rectangle's sides are clamped.
+struct BilinearAxis {
+  BilinearAxis(const Texels& t, int64_t v) : left_(t.left), right_(t.right) {
+    v -= kFixedHalf;
+    int y = static_cast<int>(v >> 32);
+    upper_ = t.pixels + static_cast<size_t>(std::clamp(y, t.top, t.bottom)) * t.stride;
+    lower_ = t.pixels + static_cast<size_t>(std::clamp(y + 1, t.top, t.bottom)) * t.stride;
+    uint16_t fy = Bilinear::Fraction(v);
+    fy_ = soft::Splat(fy, fy);
+  }
+  // One pixel at u, its columns clamped; false when all its taps are transparent.
+  SOFT_INLINE bool Clamped(int64_t u, Lanes& s) const {
+    u -= kFixedHalf;
+    int x = static_cast<int>(u >> 32);
+    int x0 = std::clamp(x, left_, right_), x1 = std::clamp(x + 1, left_, right_);
+    uint64_t upper = upper_[x0] | uint64_t{upper_[x1]} << 32, lower = lower_[x0] | uint64_t{lower_[x1]} << 32;
+    s = Bilinear::Across(soft::Lerp(soft::Spread(upper), soft::Spread(lower), fy_), Lanes{}, Bilinear::Fraction(u), 0);
+    return (upper | lower) != 0;
+  }
+  // Two pixels from u and u + du, whose taps lie inside the rectangle.
+  SOFT_INLINE bool Inside2(int64_t u, int64_t du, Lanes& s, bool& opaque) const {
+    u -= kFixedHalf;
+    int64_t u1 = u + du;
+    size_t x0 = static_cast<size_t>(u >> 32), x1 = static_cast<size_t>(u1 >> 32);
+    uint64_t upper0 = Load2(upper_ + x0), lower0 = Load2(lower_ + x0), upper1 = Load2(upper_ + x1),
+             lower1 = Load2(lower_ + x1);
+    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
+    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+      s = Lanes{};
+      return false;
+    }
+    s = Bilinear::Across(soft::Lerp(soft::Spread(upper0), soft::Spread(lower0), fy_),
+                         soft::Lerp(soft::Spread(upper1), soft::Spread(lower1), fy_), Bilinear::Fraction(u),
+                         Bilinear::Fraction(u1));
+    return true;
+  }
+
+ private:
+  const uint32_t *upper_, *lower_;
+  int left_, right_;
+  Lanes fy_;
+};
+
 template <bool kModulate>
 SOFT_INLINE Lanes Modulated(Lanes s, Lanes k) {
   return kModulate ? soft::Scale(s, k) : s;
+}
+
+// Blends two sampled pixels; an unmodulated alpha blend of opaque taps is their copy.
+template <bool kModulate, class Blend>
+SOFT_INLINE void Put2(uint32_t* p, Lanes s, Lanes k, bool opaque) {
+  if (std::is_same_v<Blend, soft::BlendOver> && !kModulate && opaque)
+    soft::BlendTwo<soft::BlendCopy>(p, s);
+  else
+    soft::BlendTwo<Blend>(p, Modulated<kModulate>(s, k));
 }
 
 // Blends `count` pixels from `row`, sampling from texel position (u, v) (32.32 fixed point)
@@ -226,13 +285,35 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
     Sampler inside(t, u + first * du, v + first * dv, du, dv);
     for (; i + 2 <= end; i += 2) {
       Lanes s;
-      bool any = inside.Next2(s);
+      bool opaque;
+      bool any = inside.Next2(s, opaque);
       if (Blend::kPremultiplied && !any) continue;  // transparent texels change nothing
-      soft::BlendTwo<Blend>(row + i, Modulated<kModulate>(s, k));
+      Put2<kModulate, Blend>(row + i, s, k, opaque);
     }
   }
   for (; i < count; ++i)
     soft::BlendOne<Blend>(row + i, Modulated<kModulate>(Sampler::Clamped(t, u + i * du, v + i * dv), k));
+}
+
+// The same for an unturned filtered draw, whose steps [first, end) have their columns' taps inside
+// the rectangle; its rows are clamped by the sampler.
+template <bool kModulate, class Blend>
+SOFT_INLINE void AxisSpan(const BilinearAxis& row, Lanes k, int64_t du, uint32_t* pixels, int count, int64_t u,
+                          int first, int end) {
+  auto one = [&](int i) {
+    Lanes s;
+    if (row.Clamped(u + i * du, s) || !Blend::kPremultiplied)
+      soft::BlendOne<Blend>(pixels + i, Modulated<kModulate>(s, k));
+  };
+  for (int i = 0; i < first; ++i) one(i);
+  int i = first;
+  for (int64_t p = u + first * du; i + 2 <= end; i += 2, p += 2 * du) {
+    Lanes s;
+    bool opaque;
+    if (!row.Inside2(p, du, s, opaque) && Blend::kPremultiplied) continue;  // transparent texels change nothing
+    Put2<kModulate, Blend>(pixels + i, s, k, opaque);
+  }
+  for (; i < count; ++i) one(i);
 }
 
 // The draw's rows within [top, bottom): each row's covered pixels and unclamped steps are solved
@@ -264,10 +345,14 @@ SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int
         d.vy == 0 ? Position(d.vx * firstCentre + d.v0) + (xs - d.left) * dv : Position(d.vx * (xs + 0.5) + vRow);
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
-    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
-    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
-    Span<Sampler, kModulate, Blend>(t, k, du, dv, f.pixels + static_cast<size_t>(y) * f.w + xs, count, u, v, first,
-                                    end);
+    uint32_t* pixels = f.pixels + static_cast<size_t>(y) * f.w + xs;
+    if constexpr (std::is_same_v<Sampler, BilinearAxis>) {
+      AxisSpan<kModulate, Blend>(BilinearAxis(t, v), k, du, pixels, count, u, first, end);
+    } else {
+      if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+      if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
+      Span<Sampler, kModulate, Blend>(t, k, du, dv, pixels, count, u, v, first, end);
+    }
   }
 }
 
@@ -305,10 +390,12 @@ SoftRowsFunction RowsWith(bool modulate) {
 }
 
 // A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
+// An unturned filtered one keeps its texel rows a row.
 template <class Blend>
-SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool modulate) {
+SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool unturned, bool modulate) {
   if (nearest) return alongRow ? RowsWith<NearestRow, Blend>(modulate) : RowsWith<Nearest, Blend>(modulate);
-  return alongRow ? RowsWith<BilinearRow, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
+  if (alongRow) return RowsWith<BilinearRow, Blend>(modulate);
+  return unturned ? RowsWith<BilinearAxis, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
 }
 
 // Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
@@ -321,6 +408,22 @@ bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
   k[2] = static_cast<uint16_t>(soft::Div255(d.b * a));
   k[3] = static_cast<uint16_t>(a);
   return k[0] != 255 || k[1] != 255 || k[2] != 255 || k[3] != 255;
+}
+
+// The rows an unturned draw across the whole frame width covers: those whose row maps inside the
+// source rectangle, solved as the rows are walked (they are one run, as v grows steadily down).
+void CoveredRows(SoftTextureDraw& d, int frameW) {
+  if (d.uy != 0 || d.vx != 0 || d.left != 0 || d.right != frameW) return;
+  auto covered = [&](int y) {
+    if (d.vy == 0) return true;
+    double v = d.vy * (y + 0.5) + d.v0;
+    return v >= d.texTop && v < d.texBottom + 1.0;
+  };
+  int top = d.top, bottom = d.bottom;
+  while (top < bottom && !covered(top)) ++top;
+  while (bottom > top && !covered(bottom - 1)) --bottom;
+  d.coverTop = static_cast<int16_t>(top);
+  d.coverBottom = static_cast<int16_t>(bottom);
 }
 
 }  // namespace
@@ -408,9 +511,10 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   bool visible = true;
   soft::WithBlend(d.blend, [&](auto mode) {
     using Blend = decltype(mode);
+    if (std::is_same_v<Blend, soft::BlendCopy>) CoveredRows(out, frameW);
     bool modulate = ModulationFor<Blend>(d, out.k);
     visible = !Blend::kPremultiplied || soft::AlphaByte(d.alpha) > 0;
-    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, modulate);
+    out.rows = RowsFor<Blend>(!out.filtered, out.ux == 1 && out.vx == 0, out.uy == 0 && out.vx == 0, modulate);
   });
   return visible;
 }

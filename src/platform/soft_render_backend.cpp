@@ -69,6 +69,10 @@ void SoftRenderBackend::Record(const SoftCommand& command, int top, int bottom) 
   pendingRows_.push_back({top, bottom});
 }
 
+void SoftRenderBackend::Covers(int top, int bottom) {
+  if (top < bottom) covers_.push_back({pending_.size() - 1, top, bottom});
+}
+
 void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   TextureSlot* slot = Find(d.texture);
   if (!slot) return;
@@ -79,6 +83,7 @@ void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command)) {
     Use(*slot);
     pendingRows_.push_back({command.top, command.bottom});
+    Covers(command.coverTop, command.coverBottom);
   } else {
     pending_.pop_back();
   }
@@ -87,7 +92,9 @@ void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
 void SoftRenderBackend::FillRect(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b, float alpha,
                                  int blend) {
   SoftFill command;
-  if (MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) Record(command, command.top, command.bottom);
+  if (!MakeSoftFill(x, y, w, h, r, g, b, alpha, blend, w_, h_, command)) return;
+  Record(command, command.top, command.bottom);
+  if (blend == BLEND_SOLID && command.left == 0 && command.right == w_) Covers(command.top, command.bottom);
 }
 
 void SoftRenderBackend::DrawLine(float x1, float y1, float x2, float y2, uint8_t r, uint8_t g, uint8_t b, float alpha,
@@ -102,7 +109,9 @@ void SoftRenderBackend::Clear(uint8_t r, uint8_t g, uint8_t b) {
   // Nothing drawn before a clear can show.
   pending_.clear();
   pendingRows_.clear();
+  covers_.clear();
   Record(SoftClear{soft::Pack(r, g, b, 255)}, 0, h_);
+  Covers(0, h_);
 }
 
 void SoftRenderBackend::Rasterise() {
@@ -112,9 +121,28 @@ void SoftRenderBackend::Rasterise() {
     pool_.Run(bands, [&](int band) {
       int top = static_cast<int>(static_cast<int64_t>(h_) * band / bands);
       int bottom = static_cast<int>(static_cast<int64_t>(h_) * (band + 1) / bands);
-      for (size_t i = 0; i < pending_.size(); ++i)
-        if (pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)
-          RasteriseRows(pending_[i].command, frame, top, bottom);
+      const size_t count = pending_.size();
+      size_t from = 0;  // nothing before the last command covering the band shows
+      for (auto c = covers_.rbegin(); c != covers_.rend(); ++c)
+        if (c->top <= top && c->bottom >= bottom) {
+          from = c->command;
+          break;
+        }
+      auto next = [&](size_t i) {
+        while (i < count && !(pendingRows_[i].top < bottom && pendingRows_[i].bottom > top)) ++i;
+        return i;
+      };
+      // The commands were written on the recording thread, so each is a wait on another core's
+      // cache: the next one is fetched while this one is drawn.
+      for (size_t i = next(from); i < count;) {
+        size_t following = next(i + 1);
+        if (following < count) {
+          __builtin_prefetch(&pending_[following]);
+          __builtin_prefetch(reinterpret_cast<const char*>(&pending_[following]) + 64);
+        }
+        RasteriseRows(pending_[i].command, frame, top, bottom);
+        i = following;
+      }
     });
     // The band threads hold this list in their caches now: the next frame records into the
     // list drawn longest ago, whose lines have mostly left their caches, so writing it seldom
@@ -122,6 +150,7 @@ void SoftRenderBackend::Rasterise() {
     for (std::vector<SoftCommandSlot>& list : resting_) pending_.swap(list);
     pending_.clear();
     pendingRows_.clear();
+    covers_.clear();
   }
   inUse_.clear();
   ++frameNumber_;

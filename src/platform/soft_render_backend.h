@@ -43,6 +43,8 @@ class SoftRenderBackend : public RenderBackend {
   TextureSlot* Find(int id);
   void Use(TextureSlot& slot);
   void Record(const SoftCommand& command, int top, int bottom);
+  // Notes that the command just recorded sets every pixel of rows [top, bottom).
+  void Covers(int top, int bottom);
   void Rasterise();
 
   int w_, h_;
@@ -54,6 +56,13 @@ class SoftRenderBackend : public RenderBackend {
     int top, bottom;
   };
   std::vector<RowSpan> pendingRows_;
+  // Pending commands that set every pixel of some rows whatever was there (the clear, copies and
+  // solid fills across the frame), in order: a band starts at the last one covering it.
+  struct Cover {
+    size_t command;
+    int top, bottom;
+  };
+  std::vector<Cover> covers_;
   std::array<std::vector<SoftCommandSlot>, 7> resting_;  // lists drawn in earlier frames, newest first
   // Textures read by pending commands, kept alive through updates and destruction.
   std::vector<std::shared_ptr<const SoftTexture>> inUse_;

@@ -297,6 +297,64 @@ TEST_F(SoftRender, FilteringBlendsNeighboursAndNearestDoesNot) {
   EXPECT_EQ(At(1, 3).g, 255);
 }
 
+struct CellCase {
+  const char* name;
+  float x, y, w, h, angle;
+  bool flipH, flipV;
+  int blend;
+};
+
+// A filtered draw of one cell of an atlas, scaled, shifted, mirrored or turned, under every kind
+// of sampling: its taps are held inside the cell, so the neighbouring cells never show.
+const CellCase kCellCases[] = {
+    {"one texel a pixel", 4, 4, 3, 3, 0, false, false, BLEND_ALPHA},
+    {"half a pixel along", 4.5f, 4, 3, 3, 0, false, false, BLEND_ALPHA},
+    {"shrunk", 4.3f, 4.6f, 1.8f, 1.8f, 0, false, false, BLEND_ALPHA},
+    {"shrunk, added", 4.3f, 4.6f, 1.8f, 1.8f, 0, false, false, BLEND_LIGHT},
+    {"stretched", 3.2f, 2.7f, 11, 7.5f, 0, false, false, BLEND_ALPHA},
+    {"stretched, copied", 3.2f, 2.7f, 11, 7.5f, 0, false, false, BLEND_SOLID},
+    {"stretched and mirrored", 3.2f, 2.7f, 11, 7.5f, 0, true, true, BLEND_ALPHA},
+    {"stretched wide only", 2, 3, 13, 3, 0, true, false, BLEND_LIGHT},
+    {"quarter turn", 4.5f, 4.5f, 6, 9, 90, false, false, BLEND_ALPHA},
+    {"turned", 5, 5, 9, 7, 33, false, false, BLEND_ALPHA},
+    {"turned and shrunk", 5, 5, 2.2f, 2.6f, -20, true, false, BLEND_LIGHT},
+};
+
+TEST_F(SoftRender, FilteredDrawsOfAnAtlasCellNeverShowItsNeighbours) {
+  // A 3 x 3 cell of green with alpha over red; the red around it is opaque.
+  Pixmap atlas = Solid(7, 7, 255, 0, 0);
+  for (int j = 2; j < 5; ++j)
+    for (int i = 2; i < 5; ++i) {
+      uint8_t* px = &atlas.rgba[(static_cast<size_t>(j) * 7 + i) * 4];
+      px[0] = 0;
+      px[1] = 200;
+      px[2] = 0;
+      px[3] = i == 3 && j == 3 ? 0 : 255;
+    }
+  int tex = r.CreateTexture(atlas, true);
+  for (const CellCase& c : kCellCases) {
+    SCOPED_TRACE(c.name);
+    r.Clear(0, 0, 40);
+    TextureDraw d = Place(tex, c.x, c.y, c.w, c.h, 3, 3);
+    d.srcX = d.srcY = 2;
+    d.angle = c.angle;
+    d.centreX = c.w / 2;
+    d.centreY = c.h / 2;
+    d.flipH = c.flipH;
+    d.flipV = c.flipV;
+    d.blend = c.blend;
+    r.DrawTexture(d);
+    Read();
+    int green = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        EXPECT_EQ(At(x, y).r, 0) << x << ", " << y;
+        green += At(x, y).g > 0;
+      }
+    EXPECT_GT(green, 0) << "the cell is drawn";
+  }
+}
+
 TEST_F(SoftRender, RectanglesCoverPixelCentresAndLinesBothEnds) {
   r.Clear(0, 0, 0);
   r.FillRect(2, 2, 3, 2, 255, 0, 0, 1, BLEND_SOLID);          // x 2..4, y 2..3
@@ -426,6 +484,60 @@ TEST(SoftRenderBands, BandedDrawingMatchesSerialDrawing) {
   for (size_t i = 0; i < serial.rgba.size(); i += 4) changed += serial.rgba[i] != 30 || serial.rgba[i + 1] != 60;
   EXPECT_GT(changed, 10000) << "the frame is busy";
   for (int threads : {2, 3, 8}) EXPECT_EQ(BusyFrame(threads).rgba, serial.rgba) << threads << " threads";
+}
+
+struct CoverCase {
+  const char* name;
+  bool texture;  // else a rectangle
+  float x, y, w, h;
+  float angle;
+  bool flipV, linear;
+  int blend;
+};
+
+// Draws across the frame that set whole rows, over a busy picture: a band of one row hides what
+// lies under them only where every pixel is set.
+const CoverCase kCoverCases[] = {
+    {"solid rectangle", false, -1, 10.5f, 60, 20.2f, 0, false, false, BLEND_SOLID},
+    {"solid rectangle ending inside", false, 0.6f, 10.5f, 60, 20.2f, 0, false, false, BLEND_SOLID},
+    {"blended rectangle", false, -1, 10.5f, 60, 20.2f, 0, false, false, BLEND_ALPHA},
+    {"copied picture", true, -1.5f, 7.3f, 43, 13.6f, 0, false, false, BLEND_SOLID},
+    {"copied picture, filtered and mirrored", true, -1.5f, 7.3f, 43, 13.6f, 0, true, true, BLEND_SOLID},
+    {"copied picture, half turned", true, -1.5f, 40.4f, 43, 9.9f, 180, false, true, BLEND_SOLID},
+    {"copied picture, a little turned", true, -1.5f, 7.3f, 43, 13.6f, 3, false, true, BLEND_SOLID},
+    {"blended picture", true, -1.5f, 7.3f, 43, 13.6f, 0, false, true, BLEND_ALPHA},
+};
+
+Pixmap Covered(const CoverCase& c, int threads) {
+  SoftRenderBackend r(40, 64, threads);
+  Pixmap cells = Cells(5, 7);
+  for (size_t k = 3; k < cells.rgba.size(); k += 8) cells.rgba[k] = 90;
+  int under = r.CreateTexture(cells, true), over = r.CreateTexture(cells, c.linear);
+  r.Clear(20, 30, 40);
+  r.DrawTexture(Place(under, 0.3f, 0.7f, 39, 63, 5, 7));
+  if (c.texture) {
+    TextureDraw d = Place(over, c.x, c.y, c.w, c.h, 5, 7);
+    d.angle = c.angle;
+    d.centreX = c.w / 2;
+    d.centreY = c.h / 2;
+    d.flipV = c.flipV;
+    d.blend = c.blend;
+    r.DrawTexture(d);
+  } else {
+    r.FillRect(c.x, c.y, c.w, c.h, 200, 10, 90, 0.7f, c.blend);
+  }
+  r.FillRect(5, 0, 3, 64, 250, 250, 0, 0.5f, BLEND_ALPHA);
+  Pixmap out;
+  r.ReadPixels(out);
+  return out;
+}
+
+TEST(SoftRenderBands, DrawsUnderAWholeRowCoverShowWhereItLeavesPixels) {
+  for (const CoverCase& c : kCoverCases) {
+    SCOPED_TRACE(c.name);
+    Pixmap serial = Covered(c, 1);
+    for (int threads : {3, 8}) EXPECT_EQ(Covered(c, threads).rgba, serial.rgba) << threads << " threads";
+  }
 }
 
 TEST(SoftRenderGame, TheOffscreenGameDrawsOnItAtTheLogicalSize) {
