@@ -98,12 +98,13 @@ void PrefetchManifestImages() {
   }
 }
 
-// The loading screen leads to the intro, which would decode its six full-screen slides on the
-// main thread as it loads; queued behind the manifests' pictures, they are decoded on the
-// workers while the loading goes on, and the intro takes them as it reads its slides file.
-void PrefetchIntroSlides() {
+// The loading screen leads to the intro, which would decode its six full-screen slides and its
+// voice on the main thread as it loads; queued behind the manifests' files, they are decoded on
+// the workers while the loading goes on, and the intro takes them as it loads.
+void PrefetchIntro() {
+  PrefetchPlayedSound(Game.SoundPath + kIntroVoiceFile);
   TxmlDoc doc;
-  if (!doc.parseFile(Game.DataPrefix + "data/xml/slides/intro.xml")) return;
+  if (!doc.parseFile(Game.DataPrefix + "data/xml/slides/" + kIntroSlidesFile)) return;
   for (const TxmlNode& node : doc.getRootElement().getChildren()) {
     const std::string path = Game.ImagePath + node.getAttribute("image");
     if (node.getName() == "slide" && PathStaysInside(path, Game.ImagePath))
@@ -272,7 +273,7 @@ int LoadGameResources() {
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
   PrefetchManifestSounds();
   PrefetchManifestImages();
-  PrefetchIntroSlides();
+  PrefetchIntro();
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");

@@ -11,5 +11,10 @@
 // the graphics folder are run-time errors.
 std::shared_ptr<TSlideShow> LoadSlideShow(const std::string& fileName);
 
+// The intro's slide-show file and voice: the loading decodes both ahead for the intro that
+// follows it.
+inline constexpr const char* kIntroSlidesFile = "intro.xml";
+inline constexpr const char* kIntroVoiceFile = "story/intro.ogg";
+
 // A slide's "flags": the four image-flag words in any case, an integer as written, else -1.
 int SlideImageFlags(const std::string& word);

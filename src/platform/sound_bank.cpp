@@ -21,6 +21,16 @@ SoundPtr LoadSoundOrExit(const std::string& path, int flags) {
   return sound;
 }
 
+void PrefetchPlayedSound(const std::string& path) {
+  const bool audible = !Audio.Silent();
+  TDecodeQueue<SoundPtr>::Instance().Add(ResolvePath(path), [path, audible] {
+    SoundPtr sound = LoadSoundFile(path);
+    // A failed decode leaves the samples empty: the play decodes again and logs it.
+    if (sound && audible) sound->Decode();
+    return sound;
+  });
+}
+
 void TSoundBank::Prefetch(const std::string& file) const {
   std::string path = WithDefaultExtension(Folder + file, Extension);
   TDecodeQueue<SoundPtr>::Instance().Add(ResolvePath(path), [path] { return LoadSoundFile(path); });

@@ -32,6 +32,10 @@ class TSoundBank {
 
 // A sound from a full path, in no bank. A failure is fatal: "Error loading sample " + path.
 SoundPtr LoadSoundOrExit(const std::string& path, int flags = 0);
+// Starts reading and decoding the file on the decoding workers for a LoadSoundOrExit that
+// plays it at once: a long sound's PCM too, which its first play would otherwise decode on
+// the main thread. With no audio device nothing long is decoded, as anywhere else.
+void PrefetchPlayedSound(const std::string& path);
 
 extern TSoundBank* SoundBankPtr;
 #define SoundBank (*SoundBankPtr)

@@ -8,6 +8,7 @@
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/sound.h"
+#include "platform/sound_bank.h"
 #include "sound_fixtures.h"
 
 namespace {
@@ -445,6 +446,27 @@ TEST_F(DeviceAudio, ALongSoundDecodesForItsBufferAndKeepsNoSamplesOfItsOwn) {
     Audio.Close();
     OpenWith("null");
   }
+}
+
+// A sound the intro plays as it loads is decoded ahead on the workers: its load hands over the
+// PCM, which the play's buffer then takes. With no device nothing long is decoded.
+TEST_F(DeviceAudio, APlayedSoundPrefetchedDecodesAheadOnlyWithADevice) {
+  TempFile file("voice.ogg", SineOgg(8000, 1, static_cast<int>(8 * (kDecodedAtLoadMs + 200))));
+  PrefetchPlayedSound(file.path());
+  SoundPtr silent = LoadSoundOrExit(file.path());
+  ASSERT_NE(silent, nullptr);
+  EXPECT_TRUE(silent->samples.empty());
+
+  OpenWith("null");
+  if (Audio.Silent()) GTEST_SKIP() << "OpenAL's null back end is not available here";
+  PrefetchPlayedSound(file.path());
+  SoundPtr sound = LoadSoundOrExit(file.path());
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->samples.size(), sound->frames);
+  ChannelPtr channel = Audio.Channels.PlayGameSound(sound, nullptr, 1.0f);
+  EXPECT_NE(sound->buffer, 0u);
+  EXPECT_TRUE(sound->samples.empty());
+  channel->Stop();
 }
 
 }  // namespace
