@@ -1,6 +1,7 @@
 // Textured quads for the CPU rasteriser: the inverse mapping from frame pixels to texels, each
 // row's covered span solved from it, and the sampling and blending loops.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -392,10 +393,21 @@ SoftRowsFunction RowsWith(bool modulate) {
 // A row of texels a pixel apart (no scale, no turn, no mirror) gets the walking samplers.
 // An unturned filtered one keeps its texel rows a row.
 template <class Blend>
-SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool unturned, bool modulate) {
+SoftRowsFunction ChooseRows(bool nearest, bool alongRow, bool unturned, bool modulate) {
   if (nearest) return alongRow ? RowsWith<NearestRow, Blend>(modulate) : RowsWith<Nearest, Blend>(modulate);
   if (alongRow) return RowsWith<BilinearRow, Blend>(modulate);
   return unturned ? RowsWith<BilinearAxis, Blend>(modulate) : RowsWith<Bilinear, Blend>(modulate);
+}
+
+// Chosen once for every case: a draw then only looks its loop up.
+template <class Blend>
+SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool unturned, bool modulate) {
+  static const std::array<SoftRowsFunction, 16> chosen = [] {
+    std::array<SoftRowsFunction, 16> all{};
+    for (int i = 0; i < 16; ++i) all[i] = ChooseRows<Blend>(i & 1, i & 2, i & 4, i & 8);
+    return all;
+  }();
+  return chosen[nearest | alongRow << 1 | unturned << 2 | modulate << 3];
 }
 
 // Colour and alpha modulation as 255ths (premultiplied blends fold the alpha into the colour);
@@ -429,10 +441,12 @@ void CoveredRows(SoftTextureDraw& d, int frameW) {
 }  // namespace
 
 bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
+  // v - v is +0 for every finite v and NaN otherwise, so the sum is 0 only when all are finite.
   const float values[] = {d.srcX, d.srcY, d.srcW,  d.srcH,    d.dstX,   d.dstY,
                           d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
+  float infinities = 0;
+  for (float v : values) infinities += v - v;
+  if (infinities != 0) return false;
   if (!(d.dstW > 0 && d.dstH > 0)) return false;
   // The source rectangle in whole texels, cut to the texture and stretched over the whole
   // destination, as SDL does.
@@ -475,14 +489,13 @@ bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW,
   out.texTop = static_cast<int16_t>(top);
   out.texBottom = static_cast<int16_t>(bottom - 1);
 
-  // The quad's rows, with one to spare each side: each row's span is then solved exactly.
-  double minY = 1e300, maxY = -1e300;
-  for (int corner = 0; corner < 4; ++corner) {
-    double px = dx + (corner & 1 ? dw : 0) - cx, py = dy + (corner & 2 ? dh : 0) - cy;
-    double qy = cy + s * px + c * py;
-    minY = std::min(minY, qy);
-    maxY = std::max(maxY, qy);
-  }
+  // The quad's rows, with one to spare each side: each row's span is then solved exactly. A
+  // corner's row is (cy + s px) + c py, and rounding never reverses an order, so the least and
+  // greatest over the corners come from the least and greatest of each term.
+  double sLeft = cy + s * (dx - cx), sRight = cy + s * (dx + dw - cx);
+  double cTop = c * (dy - cy), cBottom = c * (dy + dh - cy);
+  double minY = std::min(sLeft, sRight) + std::min(cTop, cBottom);
+  double maxY = std::max(sLeft, sRight) + std::max(cTop, cBottom);
   int rowsFrom = soft::FirstCentreFrom(minY - 1, 0, frameH), rowsTo = soft::FirstCentreFrom(maxY + 1, 0, frameH);
   int columnsFrom = 0, columnsTo = frameW;
   if (out.uy == 0) Narrow(out.ux, out.uxInverse, out.u0, left, right, columnsFrom, columnsTo);

@@ -79,7 +79,7 @@ void SoftRenderBackend::DrawTexture(const TextureDraw& d) {
   soft::WithBlend(d.blend, [&](auto mode) {
     if (decltype(mode)::kPremultiplied) slot->texture->PreparePremultiplied();
   });
-  auto& command = std::get<SoftTextureDraw>(pending_.emplace_back(SoftCommandSlot{SoftTextureDraw{}}).command);
+  auto& command = pending_.emplace_back().command.emplace<SoftTextureDraw>();
   if (MakeSoftTextureDraw(d, *slot->texture, w_, h_, command)) {
     Use(*slot);
     pendingRows_.push_back({command.top, command.bottom});

@@ -430,52 +430,99 @@ TEST_F(SoftRender, ReadPixelsShowsThePendingOrLastPresentedFrame) {
   EXPECT_EQ(CountNot({0, 0, 0}), 0);
 }
 
-// A busy frame of every kind of draw, for comparing thread counts.
-Pixmap BusyFrame(int threads) {
-  SoftRenderBackend r(211, 157, threads);
-  SeedEngineRandom(42);
+// Random textures of the sizes RandomDraw expects.
+std::vector<int> RandomTextures(SoftRenderBackend& r) {
   std::vector<int> textures;
   for (int i = 0; i < 6; ++i) {
     Pixmap p = Cells(3 + i * 5, 2 + i * 7);
     for (size_t k = 3; k < p.rgba.size(); k += 4) p.rgba[k] = static_cast<uint8_t>(RandomInt(0, 255));
     textures.push_back(r.CreateTexture(p, i % 2 == 0));
   }
-  r.Clear(30, 60, 90);
+  return textures;
+}
+
+// One draw of any kind onto a 211 x 157 frame.
+void RandomDraw(SoftRenderBackend& r, const std::vector<int>& textures) {
   const int blends[] = {BLEND_ALPHA, BLEND_SOLID, BLEND_LIGHT, BLEND_SHADE, BLEND_DOUBLE, BLEND_MASK};
-  for (int i = 0; i < 400; ++i) {
-    int kind = RandomInt(0, 9);
-    int blend = blends[RandomInt(0, 5)];
-    float alpha = RandomFloat(0, 1);
-    auto channel = [] { return static_cast<uint8_t>(RandomInt(0, 255)); };
-    if (kind == 0) {
-      r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150), RandomFloat(0, 60), RandomFloat(0, 60), channel(),
-                 channel(), channel(), alpha, blend);
-    } else if (kind == 1) {
-      r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200), RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
-                 channel(), channel(), alpha, blend);
-    } else {
-      int tex = textures[RandomInt(0, 5)];
-      int side = 3 + (tex - 1) * 5, tall = 2 + (tex - 1) * 7;
-      float x = RandomFloat(-30, 220), y = RandomFloat(-30, 170);
-      float w = static_cast<float>(side * RandomDouble(0.3, 4)), h = static_cast<float>(tall * RandomDouble(0.3, 4));
-      TextureDraw d = Place(tex, x, y, w, h, static_cast<float>(side), static_cast<float>(tall));
-      d.angle = kind < 5 ? static_cast<float>(RandomInt(0, 3) * 90) : RandomFloat(-400, 400);
-      d.centreX = RandomFloat(-10, 30);
-      d.centreY = RandomFloat(-10, 30);
-      d.flipH = RandomInt(0, 1) != 0;
-      d.flipV = RandomInt(0, 1) != 0;
-      d.r = channel();
-      d.g = channel();
-      d.b = channel();
-      d.alpha = alpha;
-      d.blend = blend;
-      r.DrawTexture(d);
-    }
+  int kind = RandomInt(0, 9);
+  int blend = blends[RandomInt(0, 5)];
+  float alpha = RandomFloat(0, 1);
+  auto channel = [] { return static_cast<uint8_t>(RandomInt(0, 255)); };
+  if (kind == 0) {
+    r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150), RandomFloat(0, 60), RandomFloat(0, 60), channel(),
+               channel(), channel(), alpha, blend);
+  } else if (kind == 1) {
+    r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200), RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
+               channel(), channel(), alpha, blend);
+  } else {
+    int slot = RandomInt(0, 5);
+    int tex = textures[slot];
+    int side = 3 + slot * 5, tall = 2 + slot * 7;
+    float x = RandomFloat(-30, 220), y = RandomFloat(-30, 170);
+    float w = static_cast<float>(side * RandomDouble(0.3, 4)), h = static_cast<float>(tall * RandomDouble(0.3, 4));
+    TextureDraw d = Place(tex, x, y, w, h, static_cast<float>(side), static_cast<float>(tall));
+    d.angle = kind < 5 ? static_cast<float>(RandomInt(0, 3) * 90) : RandomFloat(-400, 400);
+    d.centreX = RandomFloat(-10, 30);
+    d.centreY = RandomFloat(-10, 30);
+    d.flipH = RandomInt(0, 1) != 0;
+    d.flipV = RandomInt(0, 1) != 0;
+    d.r = channel();
+    d.g = channel();
+    d.b = channel();
+    d.alpha = alpha;
+    d.blend = blend;
+    r.DrawTexture(d);
   }
+}
+
+// A busy frame of every kind of draw, for comparing thread counts.
+Pixmap BusyFrame(int threads) {
+  SoftRenderBackend r(211, 157, threads);
+  SeedEngineRandom(42);
+  std::vector<int> textures = RandomTextures(r);
+  r.Clear(30, 60, 90);
+  for (int i = 0; i < 400; ++i) RandomDraw(r, textures);
   r.Present();
   Pixmap out;
   r.ReadPixels(out);
   return out;
+}
+
+// Long frames of thousands of draws, with textures changed and destroyed and the frame cleared
+// part-way, a frame drawn over the last one, and one after a resize.
+std::vector<Pixmap> LongFrames(int threads) {
+  SoftRenderBackend r(211, 157, threads);
+  SeedEngineRandom(7);
+  std::vector<int> textures = RandomTextures(r);
+  std::vector<Pixmap> frames(3);
+  r.Clear(30, 60, 90);
+  for (int i = 0; i < 3000; ++i) {
+    if (i == 1000) r.UpdateTexture(textures[2], Solid(13, 16, 200, 40, 10));
+    if (i == 1500) {
+      r.DestroyTexture(textures[3]);  // its later draws draw nothing
+      textures[3] = r.CreateTexture(Solid(18, 23, 10, 220, 90), true);
+    }
+    if (i == 2000) r.Clear(5, 6, 7);
+    RandomDraw(r, textures);
+  }
+  r.ReadPixels(frames[0]);
+  for (int i = 0; i < 900; ++i) RandomDraw(r, textures);
+  r.Present();
+  r.ReadPixels(frames[1]);
+  for (int i = 0; i < 700; ++i) RandomDraw(r, textures);
+  r.Resize(100, 90);  // draws what is pending first, then starts black
+  for (int i = 0; i < 700; ++i) RandomDraw(r, textures);
+  r.ReadPixels(frames[2]);
+  return frames;
+}
+
+TEST(SoftRenderBands, LongFramesWithTextureChangesAClearAndAResizeMatchSerialDrawing) {
+  std::vector<Pixmap> serial = LongFrames(1);
+  for (int threads : {2, 3, 8}) {
+    std::vector<Pixmap> banded = LongFrames(threads);
+    for (size_t i = 0; i < serial.size(); ++i)
+      EXPECT_EQ(banded[i].rgba, serial[i].rgba) << threads << " threads, frame " << i;
+  }
 }
 
 TEST(SoftRenderBands, BandedDrawingMatchesSerialDrawing) {
