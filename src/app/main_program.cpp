@@ -134,12 +134,19 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.MaxLevels = 25;
   Game.FadeMouse = 1;
   InstallGameHooks();
-  LoadFonts();
+  const int stageBeforeWindow = StartupStageCode;
+  StartLoadingFonts();
   CreateScreenObjects();
   SetGameTitle();
 
-  StartedFlag = 1;
   Game.GraphicsCreate();
+  // The fonts rendered while the window opened; one that failed ends the start as it did
+  // before the window existed.
+  const int stageWithWindow = StartupStageCode;
+  StartupStageCode = stageBeforeWindow;
+  FinishLoadingFonts();
+  StartupStageCode = stageWithWindow;
+  StartedFlag = 1;
   Game.DefaultFont = MainButtonFont.get();
   Game.ShowSystemPointer(0);
   ShowSplashScreens();
