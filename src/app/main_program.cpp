@@ -19,6 +19,7 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/graphics_preload.h"
 #include "platform/image_bank.h"
 #include "platform/log.h"
 #include "platform/maths.h"
@@ -129,17 +130,26 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.Backend = backend;
   Game.SetWindowTitle(WindowTitle);
   int wide = DetectWideScreen(NormalScreenWidth, NormalScreenHeight, WideScreenWidth, WideScreenHeight, 1);
+  // After the video start-up's own library loads, which would wait for the preload's.
+  if (backend == BackendKind::Window) StartGraphicsPreload();
   CreatedProfileHook = CreateProfileExtra;
   InitGameSetup("Quillmoor/" + Title, wide);
   Game.MaxLevels = 25;
   Game.FadeMouse = 1;
   InstallGameHooks();
-  LoadFonts();
+  const int stageBeforeWindow = StartupStageCode;
+  StartLoadingFonts();
   CreateScreenObjects();
   SetGameTitle();
 
-  StartedFlag = 1;
   Game.GraphicsCreate();
+  // The fonts rendered while the window opened; one that failed ends the start as it did
+  // before the window existed.
+  const int stageWithWindow = StartupStageCode;
+  StartupStageCode = stageBeforeWindow;
+  FinishLoadingFonts();
+  StartupStageCode = stageWithWindow;
+  StartedFlag = 1;
   Game.DefaultFont = MainButtonFont.get();
   Game.ShowSystemPointer(0);
   ShowSplashScreens();

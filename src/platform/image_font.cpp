@@ -24,7 +24,11 @@ TImageFont::~TImageFont() {
 }
 
 bool TImageFont::Load(const std::string& path, int pixelSize, int style) {
-  if (!raster_.Open(ResolvePath(path), pixelSize, style)) return false;
+  return LoadResolved(ResolvePath(path), pixelSize, style);
+}
+
+bool TImageFont::LoadResolved(const std::string& resolvedPath, int pixelSize, int style) {
+  if (!raster_.Open(resolvedPath, pixelSize, style)) return false;
   atlasW_ = kAtlasWidth;
   atlasH_ = 256;
   coverage_.assign(static_cast<size_t>(atlasW_) * atlasH_, 0);

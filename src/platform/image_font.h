@@ -17,6 +17,9 @@ class TImageFont {
   ~TImageFont();
   // False when the file cannot be loaded.
   bool Load(const std::string& path, int pixelSize, int style);
+  // Load of a path ResolvePath has already given. It touches nothing but this font and FreeType,
+  // so it may run on another thread while no other font is made, drawn or released.
+  bool LoadResolved(const std::string& resolvedPath, int pixelSize, int style);
   // A failure is fatal: "Error loading font " + path.
   static std::shared_ptr<TImageFont> LoadOrExit(const std::string& path, int pixelSize, int style);
 

@@ -130,4 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                            "ticks 300\n", "Sound XML: volume must a float and not be < 0 or > 1, it is set to: nan"}),
     CaseName);
 
+// A font file that is no font: the fonts render on a worker while the window opens, and the
+// failure still ends the start from the main thread. The last font is a case of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, BrokenData,
+    ::testing::Values(Case{"button_font", "fonts/glimmer.ttf", "", "not a font", "ticks 300\n", "Error loading font "},
+                      Case{"wildcard_font", "fonts/wild.ttf", "", "not a font", "ticks 300\n", "Error loading font "}),
+    CaseName);
+
 }  // namespace
