@@ -19,7 +19,6 @@
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/graphics_preload.h"
 #include "platform/image_bank.h"
 #include "platform/log.h"
 #include "platform/maths.h"
@@ -130,8 +129,6 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.Backend = backend;
   Game.SetWindowTitle(WindowTitle);
   int wide = DetectWideScreen(NormalScreenWidth, NormalScreenHeight, WideScreenWidth, WideScreenHeight, 1);
-  // After the video start-up's own library loads, which would wait for the preload's.
-  if (backend == BackendKind::Window) StartGraphicsPreload();
   CreatedProfileHook = CreateProfileExtra;
   InitGameSetup("Quillmoor/" + Title, wide);
   Game.MaxLevels = 25;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/display.h"
-#include "platform/graphics_preload.h"
 #include "platform/log.h"
 #include "platform/sdl_context.h"
 #include "platform/x11_display_watch.h"
@@ -70,7 +69,6 @@ std::unique_ptr<RenderBackend> OpenWindow(const VideoMode& mode, const std::stri
     error = SDL_GetError();
     return nullptr;
   }
-  FinishGraphicsPreload();
   int w = 0, h = 0;
   WindowSize(mode, w, h);
   Uint32 flags = SDL_WINDOW_SHOWN;
