@@ -1,6 +1,8 @@
 // Particle lists: the array in list order, the slots of its particles kept up to date.
 #include "platform/particle_list.h"
 
+#include <cmath>
+
 #include "platform/draw_state_scope.h"
 #include "platform/game.h"
 #include "platform/particle_slots.h"
@@ -138,10 +140,17 @@ void TParticleList::Manage() {
   // Delta is read once (only the game loop sets it, between ticks): every float a plain
   // particle stores could otherwise be taken to change it. Only a full update runs callbacks,
   // so only after one can a clear be pending.
+  // A zero speed times a delta that is not finite would move a spinning particle, so such a
+  // delta takes the plain sums for it.
   const float delta = Delta;
+  const bool finite = std::isfinite(delta);
   TParticle* p = items_.data();
   for (TParticle* const end = clearPending_ ? p : p + items_.size(); p != end; ++p) {
-    if (p->path_ == TParticle::Path::Plain) {
+    if (p->path_ == TParticle::Path::Spin && finite) {
+      p->UpdateSpin(delta);
+      continue;
+    }
+    if (p->path_ == TParticle::Path::Plain || p->path_ == TParticle::Path::Spin) {
       p->UpdatePlain(delta);
       continue;
     }
