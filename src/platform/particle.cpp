@@ -181,9 +181,9 @@ void TParticle::ChoosePath() {
 }
 
 bool TParticle::StaysPut() const {
-  const auto positiveOrNonZero = [](float v) { return v != 0.0f || !std::signbit(v); };
-  return dx == 0.0f && dy == 0.0f && scaleSpeed == 0.0f && ygravity == 0.0f && positiveOrNonZero(x) &&
-         positiveOrNonZero(y) && positiveOrNonZero(ScaleX) && positiveOrNonZero(ScaleY) && positiveOrNonZero(dy);
+  const auto notNegativeZero = [](float v) { return v != 0.0f || !std::signbit(v); };
+  return dx == 0.0f && dy == 0.0f && scaleSpeed == 0.0f && ygravity == 0.0f && notNegativeZero(x) &&
+         notNegativeZero(y) && notNegativeZero(ScaleX) && notNegativeZero(ScaleY) && notNegativeZero(dy);
 }
 
 void TParticle::Update() {
