@@ -177,7 +177,13 @@ void TParticle::ChoosePath() {
   const bool plain = !dead_ && !(DelayCounter > 0.0f) && !sine && !UserMove && !(moveSpeed > 0.0f) &&
                      !envelope_.Running() && !(FadeLength > 0.0f) && !(lifeLength > 0.0f) && NoOutOfBounds &&
                      phase_ < 0;
-  path_ = plain ? Path::Plain : Path::Full;
+  path_ = !plain ? Path::Full : StaysPut() ? Path::Spin : Path::Plain;
+}
+
+bool TParticle::StaysPut() const {
+  const auto notNegativeZero = [](float v) { return v != 0.0f || !std::signbit(v); };
+  return dx == 0.0f && dy == 0.0f && scaleSpeed == 0.0f && ygravity == 0.0f && notNegativeZero(x) &&
+         notNegativeZero(y) && notNegativeZero(ScaleX) && notNegativeZero(ScaleY) && notNegativeZero(dy);
 }
 
 void TParticle::Update() {

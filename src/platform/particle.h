@@ -75,7 +75,10 @@ class alignas(64) TParticle {
   // StartPhases leave Plain (whoever holds the particle may change any field); an own callback
   // and the delay's end leave Full. A reference kept over an update would slip past, but
   // references do not outlive an update anyway, since particles move inside their list's array.
-  enum class Path : uint8_t { Unknown, Plain, Full };
+  // Spin: a plain particle whose speeds, scale speed and gravity are all zero, so its sums
+  // would leave the position, scale and vertical speed as they are; only the spin and the age
+  // are added. None of those fields may be a negative zero (adding +0 would make it +0).
+  enum class Path : uint8_t { Unknown, Plain, Full, Spin };
   Path path_ = Path::Unknown;
 
  public:
@@ -149,6 +152,12 @@ class alignas(64) TParticle {
     Rotation += rotate * rotationSpeed * delta;
     age += delta;
   }
+  // The whole update of a spinning particle, as UpdatePlain leaves it for a finite delta.
+  void UpdateSpin(float delta) {
+    Rotation += rotate * rotationSpeed * delta;
+    age += delta;
+  }
+  bool StaysPut() const;
   void MoveTween();  // the built-in motion while a tween runs
   void Wobble();
   void Fade();

@@ -1,6 +1,8 @@
 // Particle lists: the array in list order, the slots of its particles kept up to date.
 #include "platform/particle_list.h"
 
+#include <cmath>
+
 #include "platform/draw_state_scope.h"
 #include "platform/game.h"
 #include "platform/particle_slots.h"
@@ -138,16 +140,29 @@ void TParticleList::Manage() {
   // Delta is read once (only the game loop sets it, between ticks): every float a plain
   // particle stores could otherwise be taken to change it. Only a full update runs callbacks,
   // so only after one can a clear be pending.
+  // A zero speed times a delta that is not finite is not zero, so with such a delta a still
+  // particle takes the plain sums; the walk is made twice, so the choice is not made per particle.
   const float delta = Delta;
-  TParticle* p = items_.data();
-  for (TParticle* const end = clearPending_ ? p : p + items_.size(); p != end; ++p) {
-    if (p->path_ == TParticle::Path::Plain) {
-      p->UpdatePlain(delta);
-      continue;
+  const auto walk = [this, delta](auto stillStays) {
+    TParticle* p = items_.data();
+    for (TParticle* const end = clearPending_ ? p : p + items_.size(); p != end; ++p) {
+      const TParticle::Path path = p->path_;
+      if (decltype(stillStays)::value && path == TParticle::Path::Spin) {
+        p->UpdateSpin(delta);
+        continue;
+      }
+      if (path == TParticle::Path::Plain || (!decltype(stillStays)::value && path == TParticle::Path::Spin)) {
+        p->UpdatePlain(delta);
+        continue;
+      }
+      p->Update();
+      if (clearPending_) break;
     }
-    p->Update();
-    if (clearPending_) break;
-  }
+  };
+  if (std::isfinite(delta))
+    walk(std::true_type{});
+  else
+    walk(std::false_type{});
   updating_ = false;
   if (clearPending_) {
     clearPending_ = false;

@@ -3,7 +3,9 @@
 // and what the draw records.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -499,6 +501,48 @@ TEST_F(Particle, PlainParticlesMoveExactlyAsFullyCheckedOnes) {
     const float got[] = {plain->x, plain->y, plain->dy, plain->Rotation, plain->ScaleX, plain->ScaleY, plain->age};
     const float want[] = {full->x, full->y, full->dy, full->Rotation, full->ScaleX, full->ScaleY, full->age};
     for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "field " << i << ", dx " << m.dx;
+  }
+}
+
+// Particles that stay put (no speed, scale speed or gravity) end where fully checked ones end,
+// to the bit, the sign of a zero included: adding a zero step turns a negative zero positive.
+TEST_F(Particle, ParticlesThatStayPutEndBitForBitAsFullyCheckedOnes) {
+  struct Start {
+    const char* what;
+    float x, y, scale, dx, dy;
+  };
+  const Start starts[] = {{"at rest", 500, 400, 1, 0, 0},
+                          {"at a negative zero x", -0.0f, 400, 1, 0, 0},
+                          {"at a negative zero y", 500, -0.0f, 1, 0, 0},
+                          {"at a negative zero scale", 500, 400, -0.0f, 0, 0},
+                          {"with a negative zero vertical speed", 500, 400, 1, 0, -0.0f},
+                          {"with a negative zero speed at a negative zero x", -0.0f, 400, 1, -0.0f, 0}};
+  for (const bool byCallback : {false, true}) {
+    for (const Start& s : starts) {
+      list.Clear();
+      ParticlePtr put = list.AddNew(s.x, s.y, dot, s.dx, s.dy, 0, 0, 0, -1, 0.37f, s.scale, 0);
+      ParticlePtr full = list.AddNew(s.x, s.y, dot, s.dx, s.dy, 0, 0, 0, -1, 0.37f, s.scale, 0, 1e9f);
+      for (TParticle* p : {&*put, &*full}) {
+        p->NoOutOfBounds = 1;
+        // A tween's arrival may leave the particle still, at the start's values.
+        if (!byCallback) continue;
+        p->moveSpeed = 0.5f;
+        p->DestinationReached = [s](TParticle& q) {
+          q.moveSpeed = 0;
+          q.x = s.x;
+          q.y = s.y;
+          q.ScaleX = q.ScaleY = s.scale;
+          q.dx = s.dx;
+          q.dy = s.dy;
+        };
+      }
+      Run(50);
+      const float got[] = {put->x, put->y, put->dy, put->Rotation, put->ScaleX, put->ScaleY, put->age};
+      const float want[] = {full->x, full->y, full->dy, full->Rotation, full->ScaleX, full->ScaleY, full->age};
+      for (size_t i = 0; i < std::size(got); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(want[i]))
+            << s.what << (byCallback ? " after a tween" : "") << ", field " << i;
+    }
   }
 }
 
