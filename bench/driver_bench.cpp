@@ -63,7 +63,8 @@ void FramesOver2000Ticks(benchmark::State& state, const std::string& script) {
 }
 
 void BM_DriverTitleAtRest(benchmark::State& state) {
-  FramesOver2000Ticks(state, "ticks 130\nkey Space\nticks 200\nexpect-screen title\ntype Holly\nkey Return\nticks 400\n");
+  FramesOver2000Ticks(state,
+                      "ticks 130\nkey Space\nticks 200\nexpect-screen title\ntype Holly\nkey Return\nticks 400\n");
 }
 
 void BM_DriverTableAtRest(benchmark::State& state) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/game.h"
 #include "platform/random.h"
 
 namespace {
@@ -21,13 +20,7 @@ std::shared_ptr<TSnow> TSnow::CreateSnow(const ImagePtr& image) {
 
 void TSnow::Move() {
   TSprite::Move();
-  // A flake turns a few degrees a tick, so its angle mostly stays inside [0, 360), where the
-  // sprite's wrap would leave it unchanged: the turn is then stored as it is, without the wrap.
-  const float turned = Rotation + RotationSpeed * Delta;
-  if (RotationLoop && turned >= 0.0f && turned < 360.0f)
-    Rotation = turned;
-  else
-    ManageRotation();
+  ManageRotation();
   BoundsCheckAndDelete();
 }
 

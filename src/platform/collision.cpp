@@ -26,8 +26,8 @@ class PlacedFrame {
   // Frames that cannot show a pixel: no mask, an empty rectangle, a rectangle leaving the
   // picture's stride, or a zero scale.
   bool Usable() const {
-    return p_.alpha && p_.alphaStep > 0 && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 && p_.srcX + p_.w <= p_.pictureW &&
-           p_.scaleX != 0 && p_.scaleY != 0;
+    return p_.alpha && p_.alphaStep > 0 && p_.w > 0 && p_.h > 0 && p_.srcX >= 0 && p_.srcY >= 0 &&
+           p_.srcX + p_.w <= p_.pictureW && p_.scaleX != 0 && p_.scaleY != 0;
   }
 
   Box Bounds() const {

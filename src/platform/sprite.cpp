@@ -77,7 +77,9 @@ void TSprite::Move() {
 
 void TSprite::ManageRotation() {
   Rotation += RotationSpeed * Delta;
-  if (RotationLoop) {
+  // Sprites turn a few degrees a tick, so the angle mostly stays inside [0, 360), where the
+  // wrap would leave it as it is.
+  if (RotationLoop && !(Rotation >= 0.0f && Rotation < 360.0f)) {
     Rotation = std::fmod(Rotation, 360.0f);
     if (Rotation < 0.0f) Rotation += 360.0f;
   }

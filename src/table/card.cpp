@@ -111,7 +111,7 @@ void TCard::ManageTint() {
   if (!PileNamed(currentHolder, "GameCardPile")) return;
   if (canClickOn == 1) {
     r = g = b = 255;
-  } else if (!moving && !Covered()) {
+  } else if (dimming) {
     if (r > 220) {
       r -= 0.4f * Delta;
       g -= 0.4f * Delta;
