@@ -13,6 +13,16 @@
 #include <emmintrin.h>
 #endif
 
+// The sixteen-lane helpers below are always inlined, so how a call would pass their vectors on
+// a unit without them never matters.
+#if defined(__clang__)
+#if __has_warning("-Wpsabi")
+#pragma clang diagnostic ignored "-Wpsabi"
+#endif
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 // The span loops are built for more than one vector unit; these helpers must be inlined into
 // each copy rather than called in their baseline form.
 #define SOFT_INLINE [[gnu::always_inline]] inline
@@ -25,6 +35,8 @@ using Lanes = uint16_t __attribute__((vector_size(16)));
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 using Words2 = uint64_t __attribute__((vector_size(16)));
+// Four pixels (or two pixels' two taps each) in sixteen lanes: one register on the wide vector unit.
+using Lanes16 = uint16_t __attribute__((vector_size(32)));
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint64_t kOpaquePair = 0xFF000000FF000000u;
@@ -95,12 +107,23 @@ SOFT_INLINE uint64_t Squeeze(Lanes l) {
   return pair;
 #endif
 }
+// Four pixels, two a word, into sixteen lanes.
+SOFT_INLINE Lanes16 Spread4(uint64_t first, uint64_t second) {
+  Bytes16 bytes = reinterpret_cast<Bytes16>(Words2{first, second}), zero = {};
+  // Interleaving with zeros, which the wide unit does in one zero-extending move.
+  return reinterpret_cast<Lanes16>(__builtin_shufflevector(bytes, zero, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16,
+                                                           7, 16, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16,
+                                                           15, 16));
+}
 SOFT_INLINE Lanes Splat(uint16_t first, uint16_t second) {
   return Lanes{first, first, first, first, second, second, second, second};
 }
 
 // a + (b - a) * f / 256 per lane, f in 0..255; f = 0 gives a exactly.
-SOFT_INLINE Lanes Lerp(Lanes a, Lanes b, Lanes f) { return (a * (256 - f) + b * f) >> 8; }
+template <class V>
+SOFT_INLINE V Lerp(V a, V b, V f) {
+  return (a * (256 - f) + b * f) >> 8;
+}
 // Lane times k / 255 rounded, k in 0..255; k = 255 keeps the value.
 SOFT_INLINE Lanes Scale(Lanes x, Lanes k) { return Div255(x * k); }
 

@@ -11,7 +11,13 @@
 
 namespace {
 
+using soft::Bytes16;
 using soft::Lanes;
+using soft::Lanes16;
+using soft::Words2;
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+// Two sample points (u0, v0, u1, v1) in 32.32 fixed point.
+using Points2 = int64_t __attribute__((vector_size(32)));
 
 constexpr double kFixedOne = 4294967296.0;  // 1.0 in 32.32 fixed point
 constexpr int64_t kFixedHalf = int64_t{1} << 31;
@@ -142,6 +148,24 @@ struct Bilinear {
     Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
     return soft::Lerp(left, right, soft::Splat(fx0, fx1));
   }
+  // Down and Across for two pixels at once, in sixteen lanes: `at` holds the two sample points
+  // (u0, v0, u1, v1), whose weights are their fixed-point positions' byte 3 (Fraction), picked
+  // straight into the lanes. Lanes 0-7 carry the first pixel, 8-15 the second.
+  SOFT_INLINE static Lanes Filter2(uint64_t upper0, uint64_t lower0, uint64_t upper1, uint64_t lower1, Points2 at) {
+    const Bytes32 b = reinterpret_cast<Bytes32>(at), z = {};
+    const Lanes16 fy = reinterpret_cast<Lanes16>(__builtin_shufflevector(b, z, 11, 32, 11, 32, 11, 32, 11, 32, 11, 32,
+                                                                         11, 32, 11, 32, 11, 32, 27, 32, 27, 32, 27, 32,
+                                                                         27, 32, 27, 32, 27, 32, 27, 32, 27, 32));
+    const Lanes16 fx = reinterpret_cast<Lanes16>(__builtin_shufflevector(b, z, 3, 32, 3, 32, 3, 32, 3, 32, 3, 32, 3, 32,
+                                                                         3, 32, 3, 32, 19, 32, 19, 32, 19, 32, 19, 32,
+                                                                         19, 32, 19, 32, 19, 32, 19, 32));
+    const Lanes16 down = soft::Lerp(soft::Spread4(upper0, upper1), soft::Spread4(lower0, lower1), fy);
+    // Each pixel's left taps against its right ones; the other half of each pixel's lanes is
+    // thrown away.
+    const Lanes16 right = __builtin_shufflevector(down, down, 4, 5, 6, 7, 0, 1, 2, 3, 12, 13, 14, 15, 8, 9, 10, 11);
+    const Lanes16 across = soft::Lerp(down, right, fx);
+    return __builtin_shufflevector(across, across, 0, 1, 2, 3, 8, 9, 10, 11);
+  }
   SOFT_INLINE static Lanes Clamped(const Texels& t, int64_t u, int64_t v) {
     u -= kFixedHalf;  // from texel centres
     v -= kFixedHalf;
@@ -152,34 +176,42 @@ struct Bilinear {
     Lanes down = Down(upper[x0] | uint64_t{upper[x1]} << 32, lower[x0] | uint64_t{lower[x1]} << 32, Fraction(v));
     return Across(down, Lanes{}, Fraction(u), 0);
   }
+  // The sample points are stepped twice: as words for the taps' addresses and as vectors for
+  // the weights (integer sums, so both are the same points).
   Bilinear(const Texels& t, int64_t u, int64_t v, int64_t du, int64_t dv)
-      : pixels_(t.pixels), stride_(t.stride), u_(u - kFixedHalf), v_(v - kFixedHalf), du_(du), dv_(dv) {}
+      : pixels_(t.pixels),
+        stride_(t.stride),
+        u_(u - kFixedHalf),
+        v_(v - kFixedHalf),
+        du_(du),
+        dv_(dv),
+        at_(Points2{0, 0, du, dv} + Points2{u_, v_, u_, v_}),
+        step_(Points2{du, dv, du, dv} * 2) {}
   SOFT_INLINE bool Next2(Lanes& s, bool& opaque) {
-    const uint32_t* p0 = At();
-    uint16_t fx0 = Fraction(u_), fy0 = Fraction(v_);
-    u_ += du_;
-    v_ += dv_;
-    const uint32_t* p1 = At();
-    uint16_t fx1 = Fraction(u_), fy1 = Fraction(v_);
-    u_ += du_;
-    v_ += dv_;
+    const uint32_t* p0 = At(u_, v_);
+    const uint32_t* p1 = At(u_ + du_, v_ + dv_);
+    u_ += 2 * du_;
+    v_ += 2 * dv_;
+    const Points2 at = at_;
+    at_ += step_;
     uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
     opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
     if ((upper0 | lower0 | upper1 | lower1) == 0) {
       s = Lanes{};
       return false;
     }
-    s = Across(Down(upper0, lower0, fy0), Down(upper1, lower1, fy1), fx0, fx1);
+    s = Filter2(upper0, lower0, upper1, lower1, at);
     return true;
   }
 
  private:
-  const uint32_t* At() const {
-    return pixels_ + static_cast<size_t>(v_ >> 32) * stride_ + static_cast<size_t>(u_ >> 32);
+  SOFT_INLINE const uint32_t* At(int64_t u, int64_t v) const {
+    return pixels_ + static_cast<size_t>(v >> 32) * stride_ + static_cast<size_t>(u >> 32);
   }
   const uint32_t* pixels_;
   size_t stride_;
   int64_t u_, v_, du_, dv_;
+  Points2 at_, step_;
 };
 
 // Bilinear along a row at one texel a pixel: the weights stay the same the whole span, and
@@ -225,6 +257,7 @@ struct BilinearAxis {
     lower_ = t.pixels + static_cast<size_t>(std::clamp(y + 1, t.top, t.bottom)) * t.stride;
     uint16_t fy = Bilinear::Fraction(v);
     fy_ = soft::Splat(fy, fy);
+    fy2_ = Lanes16{} + fy;
   }
   // One pixel at u, its columns clamped; false when all its taps are transparent.
   SOFT_INLINE bool Clamped(int64_t u, Lanes& s) const {
@@ -247,9 +280,14 @@ struct BilinearAxis {
       s = Lanes{};
       return false;
     }
-    s = Bilinear::Across(soft::Lerp(soft::Spread(upper0), soft::Spread(lower0), fy_),
-                         soft::Lerp(soft::Spread(upper1), soft::Spread(lower1), fy_), Bilinear::Fraction(u),
-                         Bilinear::Fraction(u1));
+    // The weights of u and u1 are their byte 3 (Fraction).
+    const Bytes16 b = reinterpret_cast<Bytes16>(Words2{static_cast<uint64_t>(u), static_cast<uint64_t>(u1)}), z = {};
+    const Lanes fx = reinterpret_cast<Lanes>(
+        __builtin_shufflevector(b, z, 3, 16, 3, 16, 3, 16, 3, 16, 11, 16, 11, 16, 11, 16, 11, 16));
+    const Lanes16 down = soft::Lerp(soft::Spread4(upper0, upper1), soft::Spread4(lower0, lower1), fy2_);
+    Lanes left = __builtin_shufflevector(down, down, 0, 1, 2, 3, 8, 9, 10, 11);
+    Lanes right = __builtin_shufflevector(down, down, 4, 5, 6, 7, 12, 13, 14, 15);
+    s = soft::Lerp(left, right, fx);
     return true;
   }
 
@@ -257,6 +295,7 @@ struct BilinearAxis {
   const uint32_t *upper_, *lower_;
   int left_, right_;
   Lanes fy_;
+  Lanes16 fy2_;
 };
 
 template <bool kModulate>
@@ -347,26 +386,58 @@ SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int
     int count = xe - xs;
     int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
     uint32_t* pixels = f.pixels + static_cast<size_t>(y) * f.w + xs;
-    if constexpr (std::is_same_v<Sampler, BilinearAxis>) {
-      AxisSpan<kModulate, Blend>(BilinearAxis(t, v), k, du, pixels, count, u, first, end);
-    } else {
-      if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
-      if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
-      Span<Sampler, kModulate, Blend>(t, k, du, dv, pixels, count, u, v, first, end);
-    }
+    if (d.uy != 0) TapSteps(d.filtered, u, du, d.texLeft, d.texRight, first, end);
+    if (d.vy != 0) TapSteps(d.filtered, v, dv, d.texTop, d.texBottom, first, end);
+    Span<Sampler, kModulate, Blend>(t, k, du, dv, pixels, count, u, v, first, end);
   }
+}
+
+// The same for an unturned filtered draw: u runs along the rows alone and v down the frame
+// alone (ux, vy are its only steps), so every row has the same columns, start and unclamped
+// steps, and only its texel rows differ. The sums are those above with their zero terms, which
+// give the same doubles.
+template <bool kModulate, class Blend>
+SOFT_INLINE void AxisRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  const Texels t{d.texture->Texels(Blend::kPremultiplied),
+                 static_cast<size_t>(d.texture->w),
+                 d.texLeft,
+                 d.texTop,
+                 d.texRight,
+                 d.texBottom};
+  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const int64_t du = Step(d.ux), u = Position(d.ux * (d.left + 0.5) + d.u0);
+  const int xs = d.left, count = d.right - d.left;
+  const int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
+  const double vy = d.vy, v0 = d.v0, vTop = d.texTop, vBottom = d.texBottom + 1.0;
+  uint32_t* pixels = f.pixels + xs;
+  const size_t stride = static_cast<size_t>(f.w);
+  int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
+  for (int y = y0; y < y1; ++y) {
+    double vRow = vy * (y + 0.5) + v0;
+    if (vy != 0 && !(vRow >= vTop && vRow < vBottom)) continue;
+    AxisSpan<kModulate, Blend>(BilinearAxis(t, Position(vRow)), k, du, pixels + y * stride, count, u, first, end);
+  }
+}
+
+// Every draw's rows, by its sampler.
+template <class Sampler, bool kModulate, class Blend>
+SOFT_INLINE void AnyRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
+  if constexpr (std::is_same_v<Sampler, BilinearAxis>)
+    AxisRows<kModulate, Blend>(d, f, top, bottom);
+  else
+    Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
 }
 
 template <class Sampler, bool kModulate, class Blend>
 void RowsBaseline(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
+  AnyRows<Sampler, kModulate, Blend>(d, f, top, bottom);
 }
 
 // The same loops built for the wider vector unit, chosen when the machine has one.
 #if defined(__x86_64__)
 template <class Sampler, bool kModulate, class Blend>
 [[gnu::target("avx2")]] void RowsWide(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  Rows<Sampler, kModulate, Blend>(d, f, top, bottom);
+  AnyRows<Sampler, kModulate, Blend>(d, f, top, bottom);
 }
 
 bool HaveWideVectors() {

@@ -587,6 +587,67 @@ TEST(SoftRenderBands, DrawsUnderAWholeRowCoverShowWhereItLeavesPixels) {
   }
 }
 
+// FNV-1a over a frame's bytes.
+uint64_t Digest(const Pixmap& p) {
+  uint64_t h = 14695981039346656037ull;
+  for (uint8_t b : p.rgba) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+// A frame of filtered draws only, shrunk, stretched, mirrored and turned, with every blend and
+// modulation, from textures with transparent, translucent and opaque texels.
+Pixmap FilteredFrame(int threads) {
+  SoftRenderBackend r(233, 171, threads);
+  SeedEngineRandom(11);
+  std::vector<int> textures;
+  std::vector<std::pair<int, int>> sides;
+  for (int i = 0; i < 5; ++i) {
+    int w = 2 + i * 9, h = 3 + i * 8;
+    Pixmap p = Cells(w, h);
+    for (size_t k = 3; k < p.rgba.size(); k += 4) {
+      int kind = RandomInt(0, 3);
+      p.rgba[k] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? RandomInt(1, 254) : 255);
+    }
+    textures.push_back(r.CreateTexture(p, true));
+    sides.push_back({w, h});
+  }
+  const int blends[] = {BLEND_ALPHA, BLEND_SOLID, BLEND_LIGHT, BLEND_SHADE, BLEND_DOUBLE};
+  r.Clear(20, 40, 60);
+  for (int i = 0; i < 600; ++i) {
+    int slot = RandomInt(0, 4);
+    auto [side, tall] = sides[slot];
+    float scale = RandomInt(0, 3) == 0 ? 1.0f : RandomFloat(0.2f, 3.0f);
+    TextureDraw d =
+        Place(textures[slot], RandomFloat(-40, 240), RandomFloat(-40, 180), side * scale * RandomFloat(0.8f, 1.25f),
+              tall * scale * RandomFloat(0.8f, 1.25f), static_cast<float>(side), static_cast<float>(tall));
+    int turn = RandomInt(0, 3);
+    d.angle = turn == 0 ? 0.0f : turn == 1 ? RandomFloat(-4, 4) : RandomFloat(-400, 400);
+    d.centreX = RandomFloat(-10, 40);
+    d.centreY = RandomFloat(-10, 40);
+    d.flipH = RandomInt(0, 1) != 0;
+    d.flipV = RandomInt(0, 1) != 0;
+    bool white = RandomInt(0, 1) != 0;
+    d.r = white ? 255 : static_cast<uint8_t>(RandomInt(0, 255));
+    d.g = white ? 255 : static_cast<uint8_t>(RandomInt(0, 255));
+    d.b = white ? 255 : static_cast<uint8_t>(RandomInt(0, 255));
+    d.alpha = white && RandomInt(0, 1) ? 1.0f : RandomFloat(0, 1);
+    d.blend = blends[RandomInt(0, 4)];
+    r.DrawTexture(d);
+  }
+  Pixmap out;
+  r.ReadPixels(out);
+  return out;
+}
+
+// The filtered samplers are tuned for speed again and again; each tuning must leave every pixel
+// as it was. These digests are of frames drawn before the turned and unturned filtered draws had
+// samplers of their own: a change here is a change to what the game shows.
+TEST(SoftRenderBands, FilteredAndBusyFramesKeepEveryPixel) {
+  EXPECT_EQ(Digest(FilteredFrame(1)), 0xe1a61b669b5cc219ull) << "filtered frame, serial";
+  EXPECT_EQ(Digest(FilteredFrame(8)), 0xe1a61b669b5cc219ull) << "filtered frame, 8 threads";
+  EXPECT_EQ(Digest(BusyFrame(1)), 0xa5ae491b9c519e74ull) << "busy frame";
+}
+
 TEST(SoftRenderGame, TheOffscreenGameDrawsOnItAtTheLogicalSize) {
   HeadlessGame h{BackendKind::Offscreen};
   ASSERT_NE(Renderer(), nullptr);
