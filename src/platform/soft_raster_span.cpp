@@ -2,6 +2,7 @@
 // row's covered span solved from it, and the sampling and blending loops.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -486,6 +487,10 @@ SoftRowsFunction RowsFor(bool nearest, bool alongRow, bool unturned, bool modula
 template <class Blend>
 bool ModulationFor(const TextureDraw& d, uint16_t k[4]) {
   uint32_t a = Blend::kPremultiplied ? soft::AlphaByte(d.alpha) : 255;
+  if ((d.r & d.g & d.b & a) == 255) {  // white and opaque, as most draws are
+    k[0] = k[1] = k[2] = k[3] = 255;
+    return false;
+  }
   k[0] = static_cast<uint16_t>(soft::Div255(d.r * a));
   k[1] = static_cast<uint16_t>(soft::Div255(d.g * a));
   k[2] = static_cast<uint16_t>(soft::Div255(d.b * a));
@@ -512,12 +517,17 @@ void CoveredRows(SoftTextureDraw& d, int frameW) {
 }  // namespace
 
 bool MakeSoftTextureDraw(const TextureDraw& d, const SoftTexture& t, int frameW, int frameH, SoftTextureDraw& out) {
-  // v - v is +0 for every finite v and NaN otherwise, so the sum is 0 only when all are finite.
-  const float values[] = {d.srcX, d.srcY, d.srcW,  d.srcH,    d.dstX,   d.dstY,
-                          d.dstW, d.dstH, d.angle, d.centreX, d.centreY};
-  float infinities = 0;
-  for (float v : values) infinities += v - v;
-  if (infinities != 0) return false;
+  // A float is infinite or NaN when its exponent bits are all ones; the values are tested four
+  // at a time.
+  using Words4 = uint32_t __attribute__((vector_size(16)));
+  auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  const Words4 exponent = {0x7F800000u, 0x7F800000u, 0x7F800000u, 0x7F800000u};
+  const Words4 source = {bits(d.srcX), bits(d.srcY), bits(d.srcW), bits(d.srcH)},
+               destination = {bits(d.dstX), bits(d.dstY), bits(d.dstW), bits(d.dstH)},
+               turn = {bits(d.angle), bits(d.centreX), bits(d.centreY), 0};
+  const Words4 infinite =
+      ((source & exponent) == exponent) | ((destination & exponent) == exponent) | ((turn & exponent) == exponent);
+  if (reinterpret_cast<Words2>(infinite)[0] | reinterpret_cast<Words2>(infinite)[1]) return false;
   if (!(d.dstW > 0 && d.dstH > 0)) return false;
   // The source rectangle in whole texels, cut to the texture and stretched over the whole
   // destination, as SDL does.

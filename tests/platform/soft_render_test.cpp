@@ -276,6 +276,27 @@ TEST_F(SoftRender, DrawsAreClippedAtTheFrameEdges) {
   EXPECT_EQ(CountNot({255, 0, 0}), 0);
 }
 
+TEST_F(SoftRender, ANonFiniteValueInAnyFieldDrawsNothing) {
+  int red = r.CreateTexture(Solid(4, 4, 255, 0, 0), true);
+  float TextureDraw::*const fields[] = {&TextureDraw::srcX,    &TextureDraw::srcY,   &TextureDraw::srcW,
+                                        &TextureDraw::srcH,    &TextureDraw::dstX,   &TextureDraw::dstY,
+                                        &TextureDraw::dstW,    &TextureDraw::dstH,   &TextureDraw::angle,
+                                        &TextureDraw::centreX, &TextureDraw::centreY};
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
+  for (size_t i = 0; i < std::size(fields); ++i)
+    for (float value : values) {
+      SCOPED_TRACE(testing::Message() << "field " << i << " set to " << value);
+      TextureDraw d = Place(red, 5, 5, 9, 7, 4, 4);
+      d.angle = 10;
+      d.*fields[i] = value;
+      r.Clear(0, 0, 0);
+      r.DrawTexture(d);
+      Read();
+      EXPECT_EQ(CountNot({0, 0, 0}), 0);
+    }
+}
+
 TEST_F(SoftRender, FilteringBlendsNeighboursAndNearestDoesNot) {
   Pixmap ramp = Solid(2, 1, 0, 0, 0);
   ramp.rgba[4] = ramp.rgba[5] = ramp.rgba[6] = 255;
