@@ -132,6 +132,23 @@ struct NearestRow {
     opaque = soft::Opaque(pair);
     return pair != 0;
   }
+  // Copies the next four texels as two Next2 steps would draw them, where the blend makes that
+  // a copy: an unmodulated alpha blend of four opaque texels, or an unmodulated copy. False (and
+  // nothing read) otherwise.
+  template <bool kModulate, class Blend>
+  SOFT_INLINE bool Four(uint32_t* out) {
+    constexpr bool kOver = std::is_same_v<Blend, soft::BlendOver>;
+    if constexpr (!kModulate && (kOver || std::is_same_v<Blend, soft::BlendCopy>)) {
+      Words2 texels = {Load2(p_), Load2(p_ + 2)};
+      if (kOver && !soft::Opaque(texels[0] & texels[1])) return false;
+      texels |= soft::kOpaquePair;
+      std::memcpy(out, &texels, 16);
+      p_ += 4;
+      return true;
+    } else {
+      return false;
+    }
+  }
 
  private:
   const uint32_t* p_;
@@ -325,6 +342,12 @@ SOFT_INLINE void Span(const Texels& t, Lanes k, int64_t du, int64_t dv, uint32_t
   if (first < end) {
     Sampler inside(t, u + first * du, v + first * dv, du, dv);
     for (; i + 2 <= end; i += 2) {
+      if constexpr (std::is_same_v<Sampler, NearestRow>) {
+        if (i + 4 <= end && inside.template Four<kModulate, Blend>(row + i)) {
+          i += 2;
+          continue;
+        }
+      }
       Lanes s;
       bool opaque;
       bool any = inside.Next2(s, opaque);
