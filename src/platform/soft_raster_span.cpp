@@ -380,17 +380,26 @@ SOFT_INLINE void AxisSpan(const BilinearAxis& row, Lanes k, int64_t du, uint32_t
   for (; i < count; ++i) one(i);
 }
 
+template <class Blend>
+SOFT_INLINE Texels TexelsOf(const SoftTextureDraw& d) {
+  return Texels{d.texture->Texels(Blend::kPremultiplied),
+                static_cast<size_t>(d.texture->w),
+                d.texLeft,
+                d.texTop,
+                d.texRight,
+                d.texBottom};
+}
+// The draw's modulation for two pixels.
+SOFT_INLINE Lanes ModulationLanes(const SoftTextureDraw& d) {
+  return Lanes{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+}
+
 // The draw's rows within [top, bottom): each row's covered pixels and unclamped steps are solved
 // from the mapping, then walked.
 template <class Sampler, bool kModulate, class Blend>
 SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  const Texels t{d.texture->Texels(Blend::kPremultiplied),
-                 static_cast<size_t>(d.texture->w),
-                 d.texLeft,
-                 d.texTop,
-                 d.texRight,
-                 d.texBottom};
-  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const Texels t = TexelsOf<Blend>(d);
+  const Lanes k = ModulationLanes(d);
   const int64_t du = Step(d.ux), dv = Step(d.vx);
   const double firstCentre = d.left + 0.5;
   int y0 = std::max<int>(top, d.top), y1 = std::min<int>(bottom, d.bottom);
@@ -422,13 +431,8 @@ SOFT_INLINE void Rows(const SoftTextureDraw& d, const SoftFrame& f, int top, int
 // give the same doubles.
 template <bool kModulate, class Blend>
 SOFT_INLINE void AxisRows(const SoftTextureDraw& d, const SoftFrame& f, int top, int bottom) {
-  const Texels t{d.texture->Texels(Blend::kPremultiplied),
-                 static_cast<size_t>(d.texture->w),
-                 d.texLeft,
-                 d.texTop,
-                 d.texRight,
-                 d.texBottom};
-  const Lanes k{d.k[0], d.k[1], d.k[2], d.k[3], d.k[0], d.k[1], d.k[2], d.k[3]};
+  const Texels t = TexelsOf<Blend>(d);
+  const Lanes k = ModulationLanes(d);
   const int64_t du = Step(d.ux), u = Position(d.ux * (d.left + 0.5) + d.u0);
   const int xs = d.left, count = d.right - d.left;
   const int first = std::clamp(d.innerLeft - xs, 0, count), end = std::clamp(d.innerRight - xs, first, count);
