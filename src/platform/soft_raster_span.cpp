@@ -212,13 +212,14 @@ struct Bilinear {
     v_ += 2 * dv_;
     const Points2 at = at_;
     at_ += step_;
-    uint64_t upper0 = Load2(p0), lower0 = Load2(p0 + stride_), upper1 = Load2(p1), lower1 = Load2(p1 + stride_);
-    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
-    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+    const Words2 upper = {Load2(p0), Load2(p1)}, lower = {Load2(p0 + stride_), Load2(p1 + stride_)};
+    const Words2 all = upper & lower, any = upper | lower;
+    opaque = soft::Opaque(all[0] & all[1]);
+    if ((any[0] | any[1]) == 0) {
       s = Lanes{};
       return false;
     }
-    s = Filter2(upper0, lower0, upper1, lower1, at);
+    s = Filter2(upper[0], lower[0], upper[1], lower[1], at);
     return true;
   }
 
@@ -291,10 +292,11 @@ struct BilinearAxis {
     u -= kFixedHalf;
     int64_t u1 = u + du;
     size_t x0 = static_cast<size_t>(u >> 32), x1 = static_cast<size_t>(u1 >> 32);
-    uint64_t upper0 = Load2(upper_ + x0), lower0 = Load2(lower_ + x0), upper1 = Load2(upper_ + x1),
-             lower1 = Load2(lower_ + x1);
-    opaque = soft::Opaque(upper0 & lower0 & upper1 & lower1);
-    if ((upper0 | lower0 | upper1 | lower1) == 0) {
+    // Both pixels' upper taps in one vector and their lower ones in another.
+    const Words2 upper = {Load2(upper_ + x0), Load2(upper_ + x1)}, lower = {Load2(lower_ + x0), Load2(lower_ + x1)};
+    const Words2 all = upper & lower, any = upper | lower;
+    opaque = soft::Opaque(all[0] & all[1]);
+    if ((any[0] | any[1]) == 0) {
       s = Lanes{};
       return false;
     }
@@ -302,7 +304,7 @@ struct BilinearAxis {
     const Bytes16 b = reinterpret_cast<Bytes16>(Words2{static_cast<uint64_t>(u), static_cast<uint64_t>(u1)}), z = {};
     const Lanes fx = reinterpret_cast<Lanes>(
         __builtin_shufflevector(b, z, 3, 16, 3, 16, 3, 16, 3, 16, 11, 16, 11, 16, 11, 16, 11, 16));
-    const Lanes16 down = soft::Lerp(soft::Spread4(upper0, upper1), soft::Spread4(lower0, lower1), fy2_);
+    const Lanes16 down = soft::Lerp(soft::Spread4(upper[0], upper[1]), soft::Spread4(lower[0], lower[1]), fy2_);
     Lanes left = __builtin_shufflevector(down, down, 0, 1, 2, 3, 8, 9, 10, 11);
     Lanes right = __builtin_shufflevector(down, down, 4, 5, 6, 7, 12, 13, 14, 15);
     s = soft::Lerp(left, right, fx);
