@@ -134,6 +134,8 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.MaxLevels = 25;
   Game.FadeMouse = 1;
   InstallGameHooks();
+  // Decoded on the picture workers while the window opens.
+  PrefetchSplashPictures();
   const int stageBeforeWindow = StartupStageCode;
   StartLoadingFonts();
   CreateScreenObjects();
@@ -149,7 +151,9 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   StartedFlag = 1;
   Game.DefaultFont = MainButtonFont.get();
   Game.ShowSystemPointer(0);
-  ShowSplashScreens();
+  // The loading's files decode during the splash's fixed time, begun once its first (nearly
+  // black) frame is up so the splash is not later to show.
+  ShowSplashScreens(PrefetchLoadingFiles);
   LoadGameResources();
   Game.FlushInput();
   Game.FixedRateLogic.Init();
