@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/xvfb_server.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,8 +79,7 @@ void Stop(pid_t& pid, int signal = SIGTERM) {
 // nothing that time.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// Xvfb on a display number of its own (picked here: two servers searching at once were seen to
-// report numbers a client could not reach) and openbox on it, which gives the window its focus.
+// Xvfb on a display number of its own and openbox on it, which gives the window its focus.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
@@ -109,20 +110,7 @@ class PrivateDisplay {
 
  private:
   bool StartServer(int number) {
-    int ready[2];
-    if (pipe(ready) != 0) return false;
-    server_ = Spawn([&] {
-      close(ready[0]);
-      freopen("/dev/null", "w", stderr);
-      const std::string display = ":" + std::to_string(number), fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-    });
-    close(ready[1]);
-    char written[16] = {};
-    const ssize_t n = read(ready[0], written, sizeof written - 1);
-    close(ready[0]);
-    if (n <= 0 || std::atoi(written) != number) return false;
+    if (!StartXvfb(number, "1280x1024x24", server_)) return false;
     name_ = ":" + std::to_string(number);
     return true;
   }
