@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/game_hooks.h"
 #include "app/screen_objects.h"
@@ -39,6 +40,18 @@ bool errorSeen = false;
 
 void FormWindowTitle() { WindowTitle = Title + " " + VersionText + " - a Quillmoor game"; }
 void ForwardFrameworkLog(const std::string& line) { DebugLog(line); }
+
+void OpenAudio() {
+  Game.ChannelsCreate(16);
+  Game.Channels.MaxVol = 16.0f;
+}
+
+// OpenAL's start (its libraries, the sound server) runs beside the window's opening; nothing
+// else touches the audio until both are done.
+void OpenWindowAndAudio() {
+  std::jthread audio(OpenAudio);
+  Game.GraphicsCreate();
+}
 }  // namespace
 
 int IsWideDesktop(int w, int h) {
@@ -68,8 +81,6 @@ int InitGameSetup(const std::string& folder, int wide) {
   Game.SetSubPathWrapper(folder);
   Game.CheckGoodExit();
   Game.Init(wide, 0);
-  Game.ChannelsCreate(16);
-  Game.Channels.MaxVol = 16.0f;
   Game.DebugDisplayX = 5;
   Game.DebugDisplayY = 5;
   Game.HoldLogicDuringFade = 1;
@@ -134,12 +145,14 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   Game.MaxLevels = 25;
   Game.FadeMouse = 1;
   InstallGameHooks();
+  // Decoded on the picture workers while the window opens.
+  PrefetchSplashPictures();
   const int stageBeforeWindow = StartupStageCode;
   StartLoadingFonts();
   CreateScreenObjects();
   SetGameTitle();
 
-  Game.GraphicsCreate();
+  OpenWindowAndAudio();
   // The fonts rendered while the window opened; one that failed ends the start as it did
   // before the window existed.
   const int stageWithWindow = StartupStageCode;
@@ -149,7 +162,9 @@ StartResult StartProgram(const std::vector<std::string>& args, BackendKind backe
   StartedFlag = 1;
   Game.DefaultFont = MainButtonFont.get();
   Game.ShowSystemPointer(0);
-  ShowSplashScreens();
+  // The loading's files decode during the splash's fixed time, begun once its first (nearly
+  // black) frame is up so the splash is not later to show.
+  ShowSplashScreens(PrefetchLoadingFiles);
   LoadGameResources();
   Game.FlushInput();
   Game.FixedRateLogic.Init();

@@ -1,5 +1,7 @@
 #include "core/resources.h"
 
+#include <utility>
+
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/manifest_values.h"
@@ -112,7 +114,25 @@ void PrefetchIntro() {
   }
 }
 
+// The loading screen's pictures.
+constexpr const char* kLoadingBar = "gui/loadingbar.png";
+constexpr const char* kLoadingPicture = "text/loading.png";
+
+void PrefetchLoadedFiles() {
+  PrefetchManifestSounds();
+  PrefetchManifestImages();
+  PrefetchIntro();
+}
+
+bool loadingFilesQueued = false;
+
 }  // namespace
+
+void PrefetchLoadingFiles() {
+  TLoadingScreen::Prefetch("", kLoadingBar, kLoadingPicture);
+  PrefetchLoadedFiles();
+  loadingFilesQueued = true;
+}
 
 int ListFilesInto(const std::string& folder, const std::string& ext, std::array<std::string, kMaxListedFiles>& list) {
   list.fill("");
@@ -248,8 +268,7 @@ int LoadSparrowAtlas(TImageBank& bank, const std::string& fileName, int midHandl
 }
 
 int SetupLoadingScreen() {
-  Game.LoadingScreen->SpecialLoad("", "gui/loadingbar.png", "text/loading.png", 1024 / 2.0f, 768 - 150.0f, 768 - 100.0f,
-                                  1, "");
+  Game.LoadingScreen->SpecialLoad("", kLoadingBar, kLoadingPicture, 1024 / 2.0f, 768 - 150.0f, 768 - 100.0f, 1, "");
   Game.LoadingScreen->SetSteps(CountLoadingSteps() + 1);
   Game.LoadingScreen->DrawNow();
   return 0;
@@ -271,9 +290,7 @@ int LoadGameResources() {
   MusicTrackMaxIndex = MusicTrackCount > 0 ? MusicTrackCount - 1 : 0;
   DebugLog("MusicTrackMaxIndex = " + std::to_string(MusicTrackMaxIndex));
   ListFilesInto(Game.ImagePath + "backgrounds/", "jpg", Backgrounds);
-  PrefetchManifestSounds();
-  PrefetchManifestImages();
-  PrefetchIntro();
+  if (!std::exchange(loadingFilesQueued, false)) PrefetchLoadedFiles();
   LoadSoundsXML(1);
   LoadImagesXML(1);
   MousePointImage = ImageBank.Find("mousePointImage");

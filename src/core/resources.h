@@ -19,6 +19,10 @@ extern int MusicTrackCount;
 extern int MusicTrackIndex;
 extern ImagePtr MousePointImage;
 
+// Queues the loading screen's pictures and the files the loading decodes on the workers (the
+// manifests' sounds and plain pictures, the intro's slides and voice), so their decoding
+// overlaps the splash; LoadGameResources queues them itself when nothing did.
+void PrefetchLoadingFiles();
 int LoadGameResources();
 int SetupLoadingScreen();
 int CountLoadingSteps();

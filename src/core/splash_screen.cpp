@@ -1,12 +1,14 @@
 #include "core/splash_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/debug_log.h"
 #include "platform/date_time.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/game.h"
+#include "platform/picture_cache.h"
 #include "platform/timing.h"
 
 namespace {
@@ -54,6 +56,7 @@ bool TSplashScreen::Phase(float lengthMs, float fromAlpha, float toAlpha) {
     DrawImage(*Image, static_cast<float>((1024 - Image->w) / 2), static_cast<float>((768 - Image->h) / 2));
     if (Channel && FadeSound == 1) Channel->SetVolume(alpha * Game.SoundVolume / 100.0f);
     Flip(1);
+    if (OnFirstFrame) std::exchange(OnFirstFrame, nullptr)();
     if (Hit()) return false;
     SleepMs(kLoopSleepMs);
   }
@@ -91,34 +94,61 @@ int TSplashScreen::CleanUp() {
 namespace {
 std::string SplashFolder() { return Game.DataPrefix + "data/splash/"; }
 
-void RunSplash(const std::string& path) {
+std::string PortalSplashPath(int index) {
+  std::string base = SplashFolder() + "portal" + (index == 0 ? "" : std::to_string(index));
+  return FileExists(base + ".png") ? base + ".png" : base + ".jpg";
+}
+
+std::string MakerSplashPath() { return SplashFolder() + "Quillmoor.png"; }
+
+// Every entry of the splash folder naming a portal counts, each logged when `log` is set.
+int PortalSplashCount(bool log) {
+  int count = 0;
+  for (const std::string& entry : ListFolder(ResolvePath(SplashFolder())).value_or(std::vector<std::string>{})) {
+    if (log) DebugLog(entry);
+    if (entry.find("portal") != std::string::npos) ++count;
+  }
+  if (log) DebugLog("no of splashscreen = " + std::to_string(count));
+  return count;
+}
+
+std::vector<std::string> Pictures(bool log) {
+  std::vector<std::string> paths;
+  const int count = PortalSplashCount(log);
+  if (!Game.Fade) return paths;
+  for (int i = 0; i < count; ++i) paths.push_back(PortalSplashPath(i));
+  paths.push_back(MakerSplashPath());
+  return paths;
+}
+
+void RunSplash(const std::string& path, const std::function<void()>& onShown = {}) {
   TSplashScreen splash;
   splash.Init(path, "", 1, 0);
   splash.InitTimes(1750, 1750, 1500);
+  splash.OnFirstFrame = onShown;
   splash.DoSplash();
 }
 }  // namespace
 
 int ShowPortalSplash(int index, int, int, int) {
-  std::string base = SplashFolder() + "portal" + (index == 0 ? "" : std::to_string(index));
-  RunSplash(FileExists(base + ".png") ? base + ".png" : base + ".jpg");
+  RunSplash(PortalSplashPath(index));
   return 0;
 }
 
 int ShowMakerSplash() {
-  RunSplash(SplashFolder() + "Quillmoor.png");
+  RunSplash(MakerSplashPath());
   return 0;
 }
 
-int ShowSplashScreens() {
-  int count = 0;
-  for (const std::string& entry : ListFolder(ResolvePath(SplashFolder())).value_or(std::vector<std::string>{})) {
-    DebugLog(entry);
-    if (entry.find("portal") != std::string::npos) ++count;
-  }
-  DebugLog("no of splashscreen = " + std::to_string(count));
-  for (int i = 0; i < count; ++i)
-    if (Game.Fade) ShowPortalSplash(i);
-  if (Game.Fade) ShowMakerSplash();
+std::vector<std::string> SplashPictures() { return Pictures(false); }
+
+void PrefetchSplashPictures() {
+  for (const std::string& path : SplashPictures()) PrefetchPicture(path, 0);
+}
+
+int ShowSplashScreens(const std::function<void()>& onShown) {
+  std::function<void()> first = onShown;
+  for (const std::string& path : Pictures(true)) RunSplash(path, std::exchange(first, nullptr));
+  if (first) first();
   return 0;
 }

@@ -61,8 +61,9 @@ void TGame::Init(int wide, int) {
   Audio.MusicVolume = Settings.MusicVolume;
   ProfileName = Settings.ProfileName;
   WideScreenOffSetX = WideScreen ? 171 : 0;
-  // Rewritten at every start with the values in force; this is not a settings change.
-  Settings.Save(SettingsPath());
+  // Rewritten at every start with the values in force; this is not a settings change. The
+  // write waits for the disk, so a copy is written on a thread of its own while the start goes on.
+  settingsRewrite_ = std::jthread([settings = Settings, path = SettingsPath()] { settings.Save(path); });
 }
 
 void TGame::ChannelsCreate(int count) { Audio.Open(count, Backend != BackendKind::Window); }
@@ -146,6 +147,7 @@ void TGame::IniUpdate(int write) {
   Settings.MusicVolume = Audio.MusicVolume;
   Settings.ProfileName = ProfileName;
   if (!write) return;
+  if (settingsRewrite_.joinable()) settingsRewrite_.join();
   Settings.Save(SettingsPath());
   good_exit::MarkSettingsChanged(SubPath);
 }

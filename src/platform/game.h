@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/game_fade.h"
 #include "platform/input.h"
@@ -159,6 +160,8 @@ class TGame {
   bool screenChangedThisTick_ = false;
   ChannelPtr escapeChannel_;
   std::shared_ptr<TSound> escapeSound_;
+  // The start's rewrite of the settings file, a copy written beside the window's opening.
+  std::jthread settingsRewrite_;
 };
 
 extern TGame* GamePtr;

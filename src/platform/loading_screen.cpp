@@ -2,9 +2,12 @@
 
 #include <malloc.h>
 
+#include <array>
+
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/game.h"
+#include "platform/picture_cache.h"
 #include "platform/process_stats.h"
 #include "platform/strings.h"
 
@@ -20,17 +23,29 @@ std::string Variant(const std::string& file, const std::string& word) {
   std::string ext = ExtractExtension(file);
   return ext.empty() ? file + word : file.substr(0, file.size() - ext.size() - 1) + word + "." + ext;
 }
+
+// The background, the bar, its empty and final variants and the picture; empty for none.
+std::array<std::string, 5> Files(const std::string& background, const std::string& bar, const std::string& picture) {
+  const std::string& folder = Game.ImagePath;
+  return {background.empty() ? "" : folder + background, folder + bar, folder + Variant(bar, "empty"),
+          folder + Variant(bar, "final"), picture.empty() ? "" : folder + picture};
+}
 }  // namespace
+
+void TLoadingScreen::Prefetch(const std::string& background, const std::string& bar, const std::string& picture) {
+  for (const std::string& file : Files(background, bar, picture))
+    if (!file.empty() && FileExists(file)) PrefetchPicture(file, FILTEREDIMAGE);
+}
 
 void TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar, const std::string& picture,
                                  float pictureX, float pictureY, float barY, int, const std::string&) {
   started_ = std::chrono::steady_clock::now();
-  const std::string& folder = Game.ImagePath;
-  background_ = background.empty() ? nullptr : Optional(folder + background);
-  bar_ = Optional(folder + bar);
-  barEmpty_ = Optional(folder + Variant(bar, "empty"));
-  barFinal_ = Optional(folder + Variant(bar, "final"));
-  picture_ = picture.empty() ? nullptr : Optional(folder + picture);
+  const auto files = Files(background, bar, picture);
+  background_ = files[0].empty() ? nullptr : Optional(files[0]);
+  bar_ = Optional(files[1]);
+  barEmpty_ = Optional(files[2]);
+  barFinal_ = Optional(files[3]);
+  picture_ = files[4].empty() ? nullptr : Optional(files[4]);
   pictureX_ = pictureX;
   pictureY_ = pictureY;
   barY_ = barY;

@@ -17,6 +17,8 @@ class TLoadingScreen : public TScreen {
   // the bar's file name with "empty" or "final" before the extension, used when they exist.
   void SpecialLoad(const std::string& background, const std::string& bar, const std::string& picture, float pictureX,
                    float pictureY, float barY, int barMode, const std::string& music);
+  // Queues the pictures SpecialLoad would load for the same names for decoding ahead.
+  static void Prefetch(const std::string& background, const std::string& bar, const std::string& picture);
   void SetSteps(int n);
   void Step();
   void Draw() override;  // the picture and the bar in its current state

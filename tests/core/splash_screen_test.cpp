@@ -1,6 +1,7 @@
 // Splash pictures: which files show in which order, their timing, skipping, and bad folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/splash_screen.h"
@@ -8,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
+#include "platform/picture_cache.h"
 #include "platform/timing.h"
 #include "support/headless_game.h"
 
@@ -86,6 +88,44 @@ TEST_F(Splash, AKeyDuringTheFadeInEndsThatPictureAtOnce) {
   ShowSplashScreens();
   EXPECT_NEAR(VirtualClockNow() - start, 300 + 5000, 60) << "the first picture ends, the maker's runs in full";
   EXPECT_EQ(Shown().size(), 2u);
+}
+
+TEST_F(Splash, TheHookRunsOnceAfterTheFirstPictureIsUpOrAtOnceWithFadesOff) {
+  Picture("portal.png");
+  struct Case {
+    int fade;
+    size_t drawsBefore;  // picture draws recorded when the hook ran
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 0}}) {
+    Game.Fade = c.fade;
+    h.draws.clear();
+    int runs = 0;
+    size_t seen = 99;
+    ShowSplashScreens([&] {
+      ++runs;
+      seen = std::count_if(h.draws.begin(), h.draws.end(), [](const DrawRecord& d) { return d.op == "image"; });
+    });
+    EXPECT_EQ(runs, 1) << "fade " << c.fade;
+    EXPECT_EQ(seen, c.drawsBefore) << "fade " << c.fade;
+  }
+  Game.Fade = 1;
+}
+
+TEST_F(Splash, PicturesDecodedAheadAreTheOnesShown) {
+  Picture("portal.png");
+  Picture("portal1.jpg");
+  const std::vector<std::string> expected{folder + "portal.png", folder + "portal1.jpg", folder + "Quillmoor.png"};
+  ASSERT_EQ(SplashPictures(), expected);
+  PrefetchSplashPictures();
+  ShowSplashScreens();
+  EXPECT_EQ(Shown(), expected);
+  // Each decoded picture was taken by its splash: none waits in the queue under another key.
+  for (const std::string& path : expected)
+    for (int flags : {0, static_cast<int>(FILTEREDIMAGE)}) {
+      Pixmap pixels;
+      bool ok = false;
+      EXPECT_FALSE(TakePrefetched(ResolvePath(path), flags, pixels, ok)) << path << " " << flags;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "support/headless_game.h"
+#include "support/xvfb_server.h"
 
 namespace {
 
@@ -138,25 +139,8 @@ class VirtualDisplay {
   }
 
  private:
-  // Xvfb writes the number to the pipe once it takes connections, or exits when the number
-  // is taken.
   bool Start(int number) {
-    int ready[2];
-    if (pipe(ready) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      freopen("/dev/null", "w", stderr);
-      const std::string display = ":" + std::to_string(number), fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    char written[16] = {};
-    const ssize_t n = read(ready[0], written, sizeof written - 1);
-    close(ready[0]);
-    if (n <= 0 || std::atoi(written) != number) return false;
+    if (!StartXvfb(number, "1280x800x24", pid_)) return false;
     name_ = ":" + std::to_string(number);
     return true;
   }
