@@ -221,6 +221,7 @@ class TList {
     --count_;
     if (walks_ > 0) {
       node->removed = true;
+      ++tombstones_;
       return;
     }
     Unlink(node);
@@ -238,10 +239,14 @@ class TList {
       }
       node = next;
     }
+    tombstones_ = 0;
   }
 
   void EndWalk() {
     if (--walks_ > 0) return;
+    // Most walks remove nothing: the list is not walked a second time for them.
+    if (tombstones_ == 0 && graveyard_.empty()) return;
+    tombstones_ = 0;
     for (Node* node = head_; node;) {
       Node* next = node->next;
       if (node->removed) {
@@ -270,5 +275,6 @@ class TList {
   Node* tail_ = nullptr;
   size_t count_ = 0;
   int walks_ = 0;  // iterators alive; removals only mark nodes while it is above 0
+  size_t tombstones_ = 0;  // removed nodes still linked
   std::vector<Node*> graveyard_;
 };

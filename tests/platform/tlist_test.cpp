@@ -282,3 +282,44 @@ TEST(TList, SortDuringAWalkKeepsTheWalkSafe) {
   EXPECT_EQ(Names(list), "DCA");
   EXPECT_EQ(list.Count(), 3);
 }
+
+// Each walk that ends with removed elements frees them, whether removed by the walk itself, by
+// a walk nested in it or before a sort inside it; walks that remove nothing free nothing early.
+TEST(TList, EveryWalkReleasesWhatItRemoved) {
+  const struct {
+    const char* remove;  // removed during the walk, one per walk, in turn
+    bool nested;         // removed from inside a second walk
+    bool sortAfter;      // the list is sorted after the removal, still inside the walk
+  } cases[] = {
+      {"BCA", false, false},
+      {"BCA", true, false},
+      {"DBC", false, true},
+      {"DBC", true, true},
+  };
+  for (const auto& c : cases) {
+    TList<Item> list = ListOf({{"A", 3}, {"B", 1}, {"C", 2}, {"D", 0}});
+    std::string left = "ABCD";
+    for (const char* r = c.remove; *r; ++r) {
+      const std::string name(1, *r);
+      std::weak_ptr<Item> removed = Named(list, name);
+      for (const ItemPtr& e : list) {
+        if (e->name != name) continue;
+        if (c.nested) {
+          for (const ItemPtr& f : list)
+            if (f == e) list.Remove(f);
+        } else {
+          list.Remove(e);
+        }
+        if (c.sortAfter) list.Sort(true, ByKey);
+        EXPECT_FALSE(removed.expired()) << name;
+      }
+      EXPECT_EQ(Names(list).size(), left.size() - 1);
+      EXPECT_TRUE(removed.expired()) << "walk removing " << name << (c.nested ? ", nested" : "");
+      left.erase(left.find(*r), 1);
+      std::string sorted = Names(list);
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(sorted, left);
+      EXPECT_EQ(list.Count(), static_cast<int>(left.size()));
+    }
+  }
+}
