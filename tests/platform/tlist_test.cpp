@@ -323,3 +323,33 @@ TEST(TList, EveryWalkReleasesWhatItRemoved) {
     }
   }
 }
+
+// Removed elements are let go at once outside a walk, and the places they leave are taken by
+// later additions without disturbing the elements still listed, through several rounds.
+TEST(TList, RemovedElementsAreLetGoAndTheirPlacesReused) {
+  TList<Item> list;
+  std::vector<std::weak_ptr<Item>> gone;
+  std::string expected;
+  int next = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 12; ++i) {
+      const char name = static_cast<char>('A' + next++ % 26);
+      (i % 2 == 0 ? list.AddLast(std::make_shared<Item>(Item{std::string(1, name), 0}))
+                  : list.AddFirst(std::make_shared<Item>(Item{std::string(1, name), 0})));
+      expected = i % 2 == 0 ? expected + name : name + expected;
+    }
+    // Every third element goes, from the front.
+    for (int i = 0; i < static_cast<int>(expected.size()); i += 2) {
+      ItemPtr item = list.ValueAtIndex(i);
+      ASSERT_TRUE(item);
+      gone.push_back(item);
+      list.Remove(item);
+      item.reset();
+      EXPECT_TRUE(gone.back().expired()) << "round " << round;
+      expected.erase(static_cast<size_t>(i), 1);
+    }
+    EXPECT_EQ(Names(list), expected) << "round " << round;
+    EXPECT_EQ(list.Count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(list.Last()->name, expected.substr(expected.size() - 1));
+  }
+}
