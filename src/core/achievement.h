@@ -8,7 +8,7 @@
 
 #include "platform/tlist.h"
 
-class TAchievement {
+class alignas(64) TAchievement {
  public:
   // Replaces the list with the file's achievements.
   static void Load();
@@ -19,15 +19,17 @@ class TAchievement {
   // Tests and unlocks this one.
   void Manage();
 
-  std::string achievementTitle;
-  std::string achievementString;
-  int completed = 0;
+  // What every tick's check reads fills the first two cache lines: the rule's short names
+  // (kept inside the strings) in one, the rest in the other.
   std::string action;
-  int amount = 0;
   std::string what;
   int index = 0;
+  int completed = 0;
   int createPopup = 0;
+  int amount = 0;
   std::vector<std::string> completedAchievementList;  // ids unlocked by the current check
+  std::string achievementTitle;
+  std::string achievementString;
 
   // Every achievement, in file order; null before the first load.
   static std::shared_ptr<TList<TAchievement>> list;

@@ -10,11 +10,11 @@ constexpr float kBottom = 768;
 constexpr float kMinFollow = 0.001f;
 }  // namespace
 
-std::shared_ptr<TSnow> TSnow::CreateSnow(const ImagePtr& image) {
-  auto flake = std::make_shared<TSnow>();
-  flake->Init(image, 0, 0, 0);
-  flake->ygravity = kGravity;
-  flake->RotationLoop = 1;
+TSnow TSnow::CreateSnow(const ImagePtr& image) {
+  TSnow flake;
+  flake.Init(image, 0, 0, 0);
+  flake.ygravity = kGravity;
+  flake.RotationLoop = 1;
   return flake;
 }
 

@@ -9,7 +9,8 @@ class TSnow : public TSprite {
  public:
   static constexpr float kGravity = 0.0005f;
 
-  static std::shared_ptr<TSnow> CreateSnow(const ImagePtr& image);
+  // A flake at (0, 0), not yet Reset; a list keeps its flakes side by side by value.
+  static TSnow CreateSnow(const ImagePtr& image);
 
   // Sprite move, rotation step, then the bounds check.
   void Move();
@@ -19,6 +20,7 @@ class TSnow : public TSprite {
   // A flake is recycled in place, never destroyed, so there is nothing to release.
   void Kill() {}
 
+  // Both follow the sprite's motion fields in their cache line.
   int stopSnowing = 0;
   float ss = 0;  // how fast dx follows the wind, per tick
 };

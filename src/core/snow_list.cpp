@@ -31,8 +31,11 @@ void TSnowList::CreateSnow(int count) {
   NewPeriod();
   noOfSnowFlakes = std::clamp(count, 0, MAX_SNOW);
   alwaysSnow = 1;
+  flakes_ = std::make_shared<std::vector<TSnow>>();
+  flakes_->reserve(static_cast<size_t>(noOfSnowFlakes));
   for (int i = 0; i < noOfSnowFlakes; ++i) {
-    SnowPtr flake = TSnow::CreateSnow(image);
+    // Reserved beforehand, so the flakes made earlier stay where arr points.
+    SnowPtr flake(flakes_, &flakes_->emplace_back(TSnow::CreateSnow(image)));
     flake->Reset();
     flake->dx = windSpeed / 4;
     flake->y = static_cast<float>(SceneryRandomInt(0, kStartSpread));
@@ -85,8 +88,10 @@ void TSnowList::Move() {
   }
   // Read once for every flake: a flake's move changes neither.
   const float wind = windSpeed, delta = Delta;
+  // The flakes themselves rather than arr: the same flakes, without reading a pointer to each.
+  TSnow* const flakes = flakes_ ? flakes_->data() : nullptr;
   for (int i = 0; i < noOfSnowFlakes; ++i) {
-    TSnow& flake = *arr[i];
+    TSnow& flake = flakes[i];
     flake.Move();
     if (flake.RotationSpeed * 2 < wind) flake.RotationSpeed += kSpinStep * delta;
     if (flake.RotationSpeed * 2 > wind) flake.RotationSpeed -= kSpinStep * delta;

@@ -4,6 +4,8 @@
 // the intro and outro and the card table each own one, move it every tick and draw it every
 // frame.
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "core/snow.h"
 
@@ -31,6 +33,7 @@ class TSnowList {
   float snowingTimer = 0;  // ticks to the next change between snowing and dry
   int snowing = 0;
   int alwaysSnow = 1;
+  // Each points into flakes_, which holds them side by side.
   std::array<SnowPtr, MAX_SNOW> arr{};
   int noOfSnowFlakes = 0;
   int sx = 0, sy = 0, bsx = 0;
@@ -40,4 +43,7 @@ class TSnowList {
   void NewPeriod();
   void RefreshArea();
   bool Visible(const TSnow& flake) const;
+
+  // The flakes by value, so the move walks them in one block; the pointers in arr share it.
+  std::shared_ptr<std::vector<TSnow>> flakes_;
 };

@@ -51,25 +51,19 @@ class TSprite {
   void SetGlow(int mode, float a, float b, float c, float d);
   void ManageGlow();
 
-  float x = 0, y = 0;
   float ox = 0, oy = 0;  // origin or start
   float ex = 0, ey = 0;  // end
-  int w = 0, h = 0, w2 = 0, h2 = 0;
+  int useGravity = 0;
+  int w = 0, w2 = 0, h2 = 0;
 
   ImagePtr image;
   int ImageFrame = 0;
   float Alpha = 1.0f;
   TColor Color;  // tint; its alpha is not used
-  float Rotation = 0;
-  float ScaleX = 1.0f, ScaleY = 1.0f;
   int Shadow = 0;
   std::string name;
   int RoundCoords = 0;
 
-  float dx = 0, dy = 0, ygravity = 0;
-  int useGravity = 0;
-  float RotationSpeed = 0;
-  int RotationLoop = 0;
   float Speed = 1.0f;
 
   float tweenTimer = 0, tweenTimerSpeed = 0;
@@ -77,15 +71,31 @@ class TSprite {
   float oldScale = 1.0f, newScale = 1.0f;
   float oldAlpha = 1.0f, newAlpha = 1.0f;
 
-  float ScaleCounter = 0, ScaleXSpeed = 0, ScaleYSpeed = 0;
+  float ScaleXSpeed = 0, ScaleYSpeed = 0;
   float ScalePeriod = 0;  // ticks
   int ScaleMode = 0;
 
-  int GlowMode = 0;
-  float Glow = 0, GlowSpeed = 0, GlowMin = 0, GlowRange = 0;
+  int displayInList = 0;
+
+  // The rest of the glow, which only a glowing or hovered card reads, in a line of its own.
+  alignas(64) float ScaleY = 1.0f;  // alignas would apply to every name of a list
+  float GlowMin = 0, GlowRange = 0;
   TSineCounter GlowCounter;
 
-  int displayInList = 0;
+  // What the sprites' ticks read comes last, from the start of a cache line, so a derived
+  // sprite's first fields share that line: a snowflake's whole tick reads this one line, and
+  // a card's scale, tint and glow steps read it too.
+  alignas(64) float x = 0;
+  float y = 0;
+  float dx = 0, dy = 0, ygravity = 0;
+  float Rotation = 0;
+  float RotationSpeed = 0;
+  int RotationLoop = 0;
+  int h = 0;
+  float ScaleX = 1.0f;
+  float ScaleCounter = 0;
+  int GlowMode = 0;
+  float Glow = 0, GlowSpeed = 0;
 
  private:
   void DrawAt(float px, float py, int r, int g, int b, float alpha) const;

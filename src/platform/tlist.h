@@ -83,14 +83,14 @@ class TList {
   void Add(std::shared_ptr<T> value) { AddLast(std::move(value)); }
   void AddLast(std::shared_ptr<T> value) {
     if (!value) return;
-    Node* node = new Node{std::move(value), tail_, nullptr, false};
+    Node* node = NewNode(std::move(value), tail_, nullptr);
     (tail_ ? tail_->next : head_) = node;
     tail_ = node;
     ++count_;
   }
   void AddFirst(std::shared_ptr<T> value) {
     if (!value) return;
-    Node* node = new Node{std::move(value), nullptr, head_, false};
+    Node* node = NewNode(std::move(value), nullptr, head_);
     (head_ ? head_->prev : tail_) = node;
     head_ = node;
     ++count_;
@@ -221,10 +221,11 @@ class TList {
     --count_;
     if (walks_ > 0) {
       node->removed = true;
+      ++tombstones_;
       return;
     }
     Unlink(node);
-    delete node;
+    FreeNode(node);
   }
 
   // Sorting relinks only live nodes. A tombstone moves aside with its `next` untouched, so a
@@ -238,37 +239,78 @@ class TList {
       }
       node = next;
     }
+    tombstones_ = 0;
   }
 
   void EndWalk() {
     if (--walks_ > 0) return;
+    // Most walks remove nothing: the list is not walked a second time for them.
+    if (tombstones_ == 0 && graveyard_.empty()) return;
+    tombstones_ = 0;
     for (Node* node = head_; node;) {
       Node* next = node->next;
       if (node->removed) {
         Unlink(node);
-        delete node;
+        FreeNode(node);
       }
       node = next;
     }
     FreeGraveyard();
   }
 
-  static void FreeChain(Node* node) {
+  void FreeChain(Node* node) {
     while (node) {
       Node* next = node->next;
-      delete node;
+      FreeNode(node);
       node = next;
     }
   }
 
+  // The nodes come from blocks the list owns, taken in address order, so the nodes of a list
+  // built in one go lie side by side and a walk reads a few cache lines rather than one
+  // allocation per element.
+  Node* NewNode(std::shared_ptr<T> value, Node* prev, Node* next) {
+    if (!free_) Grow();
+    Node* node = free_;
+    free_ = node->next;
+    node->value = std::move(value);
+    node->prev = prev;
+    node->next = next;
+    node->removed = false;
+    return node;
+  }
+  // The element goes now, as a deleted node's did; the node waits for the next addition.
+  void FreeNode(Node* node) {
+    node->value.reset();
+    node->prev = nullptr;
+    node->next = free_;
+    free_ = node;
+  }
+  void Grow() {
+    const size_t size = blocks_.empty() ? kFirstBlock : 2 * blockSize_;
+    blocks_.push_back(std::make_unique<Node[]>(size));
+    blockSize_ = size;
+    Node* block = blocks_.back().get();
+    for (size_t i = size; i-- > 0;) {
+      block[i].next = free_;
+      free_ = &block[i];
+    }
+  }
+
   void FreeGraveyard() {
-    for (Node* node : graveyard_) delete node;
+    for (Node* node : graveyard_) FreeNode(node);
     graveyard_.clear();
   }
 
+  static constexpr size_t kFirstBlock = 8;
+
+  std::vector<std::unique_ptr<Node[]>> blocks_;
+  size_t blockSize_ = 0;  // nodes in the last block
+  Node* free_ = nullptr;
   Node* head_ = nullptr;
   Node* tail_ = nullptr;
   size_t count_ = 0;
-  int walks_ = 0;  // iterators alive; removals only mark nodes while it is above 0
+  int walks_ = 0;          // iterators alive; removals only mark nodes while it is above 0
+  size_t tombstones_ = 0;  // removed nodes still linked
   std::vector<Node*> graveyard_;
 };

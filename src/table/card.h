@@ -57,21 +57,45 @@ class TCard : public TSprite {
   // The name of the pile holding the card, empty when none does.
   std::string HolderName() const;
 
+  // What every card's tick reads comes first, right after the sprite's motion fields, in
+  // about the order the tick reads it.
+  int moving = 0;
+  int showFace = 0;
+  int specialCard = 0;
+  int flipCard = 0;
+  float timer = 0;  // flip progress
+  float moveDelay = 0;
+  float moveTimer = 0;
+  int canClickOn = 0;
+  float r = 0, g = 0, b = 0;  // tint of a table card that cannot be clicked
+  int magicShowFaceUp = 0;
+  float magicAlpha = 0;
+  int magicFade = 0;
+  int shake = 0;  // phase 1..6
+  int deleteWhenOffScreen = 0;
+  BlockerPtr blocker;
+  int chefHat = 0;
+  int isFaceDown = 0;
+  int blocker1 = 0, blocker2 = 0, blocker3 = 0, blocker4 = 0, blocker5 = 0;
+  int moveBackToOrigin = 0;
+  PolygonPtr poly;
+
+  // Then what the tick of a card in flight reads besides.
   int tweenType = 0;  // 2 smooth, 3 smooth-out, 4 smooth-in, else smooth
+  int movex = 1;      // the overlap must be decided again
+  int fadeOut = 0;
+  float oldr = 0, newr = 0;  // rotation at the start and end of the move
+  std::weak_ptr<THolder> currentHolder;
+  std::weak_ptr<THolder> oldHolder;  // where undo returns it
+
   std::string suit;
   int value = 0;
   int shuffleorder = 0;
   int pos = 0;  // frame of the face strip
-  std::weak_ptr<THolder> currentHolder;
-  std::weak_ptr<THolder> oldHolder;  // where undo returns it
-  int isFaceDown = 0;
-  int showFace = 0;
-  int deleteWhenOffScreen = 0;
   int disableUndo = 0;
   ImagePtr glowImage;
   float gr = 0, gg = 0, gb = 0;
   float startRotation = 0;  // a shake ends on it
-  int movex = 1;            // the overlap must be decided again
   float coverAlpha = 1.0f;
   int coverFrame = 0;
   ImagePtr coverImage;
@@ -79,25 +103,14 @@ class TCard : public TSprite {
   float coverDelay = 0;
   int coverMaxDelay = 4;
   int break_ = 0;
-  int specialCard = 0;
-  int chefHat = 0;
   int unblocker1 = 0, unblocker2 = 0, unblocker3 = 0, unblocker4 = 0, unblocker5 = 0;
-  int blocker1 = 0, blocker2 = 0, blocker3 = 0, blocker4 = 0, blocker5 = 0;
   ImagePtr chefImage;
   ImagePtr unblocker1Image, unblocker2Image, unblocker3Image, unblocker4Image, unblocker5Image;
   ImagePtr blocker1Image, blocker2Image, blocker3Image, blocker4Image, blocker5Image;
   ImagePtr specialImage;  // drawn on the face: the hat, an unblocker or a special card's picture
   float cardScale = 1.0f;
-  PolygonPtr poly;
-  float timer = 0;  // flip progress
-  float moveTimer = 0;
-  int flipCard = 0;
   float flipSpeed = 0;
-  int canClickOn = 0;
-  int moving = 0;
-  int moveBackToOrigin = 0;
   int z = 0;
-  float oldr = 0, newr = 0;  // rotation at the start and end of the move
   float firstRotation = 0;
   ImagePtr cardBackImage;
   float firstPosX = 0, firstPosY = 0;
@@ -105,21 +118,13 @@ class TCard : public TSprite {
   int fromWildCard = 0;
   int scoredPoints = 0;  // what its play added to the round score; an undo takes it back
   int itemCard = 0;      // 1 fall off the bottom after landing, 2 rise off the top, 100 leaving
-  int shake = 0;         // phase 1..6
   float shakeTimer = 0;
   float oShakeTimer = 12;
   float shakeSpeed = 0.7f;
-  int magicShowFaceUp = 0;
-  float magicAlpha = 0;
-  int magicFade = 0;
-  int fadeOut = 0;
   int remove = 0;
-  float moveDelay = 0;
   float moveDelayTimer = 1.0f;
   float moveDelayAmount = 1.0f;
   int addBonus = 0;
-  float r = 0, g = 0, b = 0;  // tint of a table card that cannot be clicked
-  BlockerPtr blocker;
   // The sprites of the card's further blockers, hidden under `blocker`; the last one shows
   // next, once `blocker` has been taken off.
   std::vector<BlockerPtr> blockersBelow;

@@ -282,3 +282,74 @@ TEST(TList, SortDuringAWalkKeepsTheWalkSafe) {
   EXPECT_EQ(Names(list), "DCA");
   EXPECT_EQ(list.Count(), 3);
 }
+
+// Each walk that ends with removed elements frees them, whether removed by the walk itself, by
+// a walk nested in it or before a sort inside it; walks that remove nothing free nothing early.
+TEST(TList, EveryWalkReleasesWhatItRemoved) {
+  const struct {
+    const char* remove;  // removed during the walk, one per walk, in turn
+    bool nested;         // removed from inside a second walk
+    bool sortAfter;      // the list is sorted after the removal, still inside the walk
+  } cases[] = {
+      {"BCA", false, false},
+      {"BCA", true, false},
+      {"DBC", false, true},
+      {"DBC", true, true},
+  };
+  for (const auto& c : cases) {
+    TList<Item> list = ListOf({{"A", 3}, {"B", 1}, {"C", 2}, {"D", 0}});
+    std::string left = "ABCD";
+    for (const char* r = c.remove; *r; ++r) {
+      const std::string name(1, *r);
+      std::weak_ptr<Item> removed = Named(list, name);
+      for (const ItemPtr& e : list) {
+        if (e->name != name) continue;
+        if (c.nested) {
+          for (const ItemPtr& f : list)
+            if (f == e) list.Remove(f);
+        } else {
+          list.Remove(e);
+        }
+        if (c.sortAfter) list.Sort(true, ByKey);
+        EXPECT_FALSE(removed.expired()) << name;
+      }
+      EXPECT_EQ(Names(list).size(), left.size() - 1);
+      EXPECT_TRUE(removed.expired()) << "walk removing " << name << (c.nested ? ", nested" : "");
+      left.erase(left.find(*r), 1);
+      std::string sorted = Names(list);
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(sorted, left);
+      EXPECT_EQ(list.Count(), static_cast<int>(left.size()));
+    }
+  }
+}
+
+// Removed elements are let go at once outside a walk, and the places they leave are taken by
+// later additions without disturbing the elements still listed, through several rounds.
+TEST(TList, RemovedElementsAreLetGoAndTheirPlacesReused) {
+  TList<Item> list;
+  std::vector<std::weak_ptr<Item>> gone;
+  std::string expected;
+  int next = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 12; ++i) {
+      const char name = static_cast<char>('A' + next++ % 26);
+      (i % 2 == 0 ? list.AddLast(std::make_shared<Item>(Item{std::string(1, name), 0}))
+                  : list.AddFirst(std::make_shared<Item>(Item{std::string(1, name), 0})));
+      expected = i % 2 == 0 ? expected + name : name + expected;
+    }
+    // Every third element goes, from the front.
+    for (int i = 0; i < static_cast<int>(expected.size()); i += 2) {
+      ItemPtr item = list.ValueAtIndex(i);
+      ASSERT_TRUE(item);
+      gone.push_back(item);
+      list.Remove(item);
+      item.reset();
+      EXPECT_TRUE(gone.back().expired()) << "round " << round;
+      expected.erase(static_cast<size_t>(i), 1);
+    }
+    EXPECT_EQ(Names(list), expected) << "round " << round;
+    EXPECT_EQ(list.Count(), static_cast<int>(expected.size()));
+    EXPECT_EQ(list.Last()->name, expected.substr(expected.size() - 1));
+  }
+}
