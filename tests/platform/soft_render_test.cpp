@@ -469,12 +469,17 @@ void RandomDraw(SoftRenderBackend& r, const std::vector<int>& textures) {
   int blend = blends[RandomInt(0, 5)];
   float alpha = RandomFloat(0, 1);
   auto channel = [] { return static_cast<uint8_t>(RandomInt(0, 255)); };
+  // The draws' values are taken one by one, last argument first: in one argument list their
+  // order would be the compiler's choice, and the frames' digests would differ between compilers.
   if (kind == 0) {
-    r.FillRect(RandomFloat(-20, 200), RandomFloat(-20, 150), RandomFloat(0, 60), RandomFloat(0, 60), channel(),
-               channel(), channel(), alpha, blend);
+    const uint8_t b = channel(), g = channel(), red = channel();
+    const float h = RandomFloat(0, 60), w = RandomFloat(0, 60), y = RandomFloat(-20, 150), x = RandomFloat(-20, 200);
+    r.FillRect(x, y, w, h, red, g, b, alpha, blend);
   } else if (kind == 1) {
-    r.DrawLine(RandomFloat(-50, 260), RandomFloat(-50, 200), RandomFloat(-50, 260), RandomFloat(-50, 200), channel(),
-               channel(), channel(), alpha, blend);
+    const uint8_t b = channel(), g = channel(), red = channel();
+    const float y2 = RandomFloat(-50, 200), x2 = RandomFloat(-50, 260);
+    const float y1 = RandomFloat(-50, 200), x1 = RandomFloat(-50, 260);
+    r.DrawLine(x1, y1, x2, y2, red, g, b, alpha, blend);
   } else {
     int slot = RandomInt(0, 5);
     int tex = textures[slot];
@@ -638,9 +643,10 @@ Pixmap FilteredFrame(int threads) {
     int slot = RandomInt(0, 4);
     auto [side, tall] = sides[slot];
     float scale = RandomInt(0, 3) == 0 ? 1.0f : RandomFloat(0.2f, 3.0f);
-    TextureDraw d =
-        Place(textures[slot], RandomFloat(-40, 240), RandomFloat(-40, 180), side * scale * RandomFloat(0.8f, 1.25f),
-              tall * scale * RandomFloat(0.8f, 1.25f), static_cast<float>(side), static_cast<float>(tall));
+    // Taken last argument first, as RandomDraw does.
+    const float h = tall * scale * RandomFloat(0.8f, 1.25f), w = side * scale * RandomFloat(0.8f, 1.25f);
+    const float y = RandomFloat(-40, 180), x = RandomFloat(-40, 240);
+    TextureDraw d = Place(textures[slot], x, y, w, h, static_cast<float>(side), static_cast<float>(tall));
     int turn = RandomInt(0, 3);
     d.angle = turn == 0 ? 0.0f : turn == 1 ? RandomFloat(-4, 4) : RandomFloat(-400, 400);
     d.centreX = RandomFloat(-10, 40);
