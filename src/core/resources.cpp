@@ -5,7 +5,6 @@
 #include "core/debug_log.h"
 #include "core/game_text.h"
 #include "core/manifest_values.h"
-#include "core/slide_show_file.h"
 #include "platform/draw.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -100,20 +99,6 @@ void PrefetchManifestImages() {
   }
 }
 
-// The loading screen leads to the intro, which would decode its six full-screen slides and its
-// voice on the main thread as it loads; queued behind the manifests' files, they are decoded on
-// the workers while the loading goes on, and the intro takes them as it loads.
-void PrefetchIntro() {
-  PrefetchPlayedSound(Game.SoundPath + kIntroVoiceFile);
-  TxmlDoc doc;
-  if (!doc.parseFile(Game.DataPrefix + "data/xml/slides/" + kIntroSlidesFile)) return;
-  for (const TxmlNode& node : doc.getRootElement().getChildren()) {
-    const std::string path = Game.ImagePath + node.getAttribute("image");
-    if (node.getName() == "slide" && PathStaysInside(path, Game.ImagePath))
-      PrefetchPicture(path, SlideImageFlags(node.getAttribute("flags")));
-  }
-}
-
 // The loading screen's pictures.
 constexpr const char* kLoadingBar = "gui/loadingbar.png";
 constexpr const char* kLoadingPicture = "text/loading.png";
@@ -121,7 +106,11 @@ constexpr const char* kLoadingPicture = "text/loading.png";
 void PrefetchLoadedFiles() {
   PrefetchManifestSounds();
   PrefetchManifestImages();
-  PrefetchIntro();
+  // The loading leads to the intro, which would decode its full-screen slides and its voice on
+  // the main thread as it loads, and the title loads once inside the loading (see
+  // LoadGameResources): both are queued behind the manifests' files.
+  FindScreen("intro").Prefetch();
+  if (!Game.CurrentTScreen) FindScreen("title").Prefetch();
 }
 
 bool loadingFilesQueued = false;

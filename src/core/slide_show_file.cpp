@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/game.h"
 #include "platform/game_image.h"
+#include "platform/picture_cache.h"
 #include "platform/strings.h"
 #include "platform/xml.h"
 
@@ -51,9 +52,23 @@ int SlideImageFlags(const std::string& word) {
   return StrToInt(word);
 }
 
+namespace {
+std::string SlidesPath(const std::string& fileName) { return Game.DataPrefix + "data/xml/slides/" + fileName; }
+}  // namespace
+
+void PrefetchSlideShow(const std::string& fileName) {
+  TxmlDoc doc;
+  if (!doc.parseFile(SlidesPath(fileName))) return;
+  for (const TxmlNode& node : doc.getRootElement().getChildren()) {
+    const std::string path = Game.ImagePath + node.getAttribute("image");
+    if (node.getName() == "slide" && PathStaysInside(path, Game.ImagePath))
+      PrefetchPicture(path, SlideImageFlags(node.getAttribute("flags")));
+  }
+}
+
 std::shared_ptr<TSlideShow> LoadSlideShow(const std::string& fileName) {
   auto show = std::make_shared<TSlideShow>();
-  const std::string path = Game.DataPrefix + "data/xml/slides/" + fileName;
+  const std::string path = SlidesPath(fileName);
   TxmlDoc doc;
   if (!doc.parseFile(path)) throw RunTimeError("Can not load slides file: " + path);
   const TxmlNode root = doc.getRootElement();

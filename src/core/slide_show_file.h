@@ -11,10 +11,9 @@
 // the graphics folder are run-time errors.
 std::shared_ptr<TSlideShow> LoadSlideShow(const std::string& fileName);
 
-// The intro's slide-show file and voice: the loading decodes both ahead for the intro that
-// follows it.
-inline constexpr const char* kIntroSlidesFile = "intro.xml";
-inline constexpr const char* kIntroVoiceFile = "story/intro.ogg";
+// Queues the pictures of a slide-show file for the decoding workers, with the flags
+// LoadSlideShow loads them with; a file that does not parse queues nothing (its load says why).
+void PrefetchSlideShow(const std::string& fileName);
 
 // A slide's "flags": the four image-flag words in any case, an integer as written, else -1.
 int SlideImageFlags(const std::string& word);

@@ -1,11 +1,10 @@
 #include "frontend/intro_screen.h"
 
-#include "core/slide_show_file.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 
 TIntroScreen::TIntroScreen()
-    : TSlideShowScreen({"intro", kIntroSlidesFile, kIntroVoiceFile, "introText.xml", "intro", "Not an intro file!"}) {}
+    : TSlideShowScreen({"intro", "intro.xml", "story/intro.ogg", "introText.xml", "intro", "Not an intro file!"}) {}
 
 TScreen& TIntroScreen::LeaveTo() {
   if (!Destination) ccRunTimeError("Destination screen is not set", 1);

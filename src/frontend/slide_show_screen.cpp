@@ -33,6 +33,11 @@ bool SkipAsked() {
 
 TSlideShowScreen::TSlideShowScreen(Files files) : TScreen(files.screenName), files_(std::move(files)) {}
 
+void TSlideShowScreen::Prefetch() {
+  PrefetchSlideShow(files_.slides);
+  PrefetchPlayedSound(Game.SoundPath + files_.voice);
+}
+
 void TSlideShowScreen::Load() {
   name = files_.screenName;
   Game.Mouse.Show(0);

@@ -34,6 +34,8 @@ class TSlideShowScreen : public TScreen, public TVoiceOverScreen, public TSnowyS
   explicit TSlideShowScreen(Files files);
 
   void Load() override;
+  // The slides and the voice, decoded ahead for the next Load.
+  void Prefetch() override;
   void Start() override;
   void Logic() override;
   void Draw() override;

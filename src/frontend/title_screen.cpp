@@ -19,12 +19,16 @@
 #include "platform/loading_screen.h"
 #include "platform/maths.h"
 #include "platform/menu.h"
+#include "platform/picture_cache.h"
 #include "platform/profile.h"
 #include "platform/screen_fade.h"
 #include "platform/sound_bank.h"
 
 namespace {
 
+constexpr const char* kBackground = "gui/titlescreen.jpg";
+constexpr const char* kLogo = "logo/logo.png";
+constexpr int kLogoFlags = -1;
 constexpr float kLogoX = 512, kLogoY = 270;
 constexpr float kWelcomeAboveMenu = 50;
 constexpr float kWelcomeStripAlpha = 0.75f;
@@ -48,13 +52,13 @@ void TTitleScreen::Load() {
   if (!firstLoad) Game.DrawLoading(1);
   if (firstLoad || PlaysOtherMusic(current)) Game.MusicLoad("title.ogg", 1);
   Game.FadeMusic = 1;
-  ImageLoad("gui/titlescreen.jpg", FILTEREDIMAGE, 1);
+  ImageLoad(kBackground, FILTEREDIMAGE, 1);
   Image->MidHandle();
   Menu = LoadMenuXML("title.xml");
   Menu->RemoveButton("editor");
   Menu->RemoveButton("hoeditor");
   welcomeBackground = ImageBank.Find("welcomeBackground");
-  logo_main = TSprite::Create(TGameImage::Create(Game.ImagePath + "logo/logo.png", -1, 1), kLogoX, kLogoY, 0);
+  logo_main = TSprite::Create(TGameImage::Create(Game.ImagePath + kLogo, kLogoFlags, 1), kLogoX, kLogoY, 0);
   logo_main->Alpha = 0;
   snowList = std::make_shared<TSnowList>();
   snowList->CreateSnow(kSnowFlakes);
@@ -62,6 +66,11 @@ void TTitleScreen::Load() {
   timer = 0;
   stage = 0;
   if (firstLoad) PromptForName();
+}
+
+void TTitleScreen::Prefetch() {
+  PrefetchPicture(Game.ImagePath + kBackground, FILTEREDIMAGE);
+  PrefetchPicture(Game.ImagePath + kLogo, kLogoFlags);
 }
 
 void TTitleScreen::Start() {

@@ -25,6 +25,7 @@ class TTitleScreen : public TScreen, public TSnowyScreen {
   TTitleScreen() : TScreen("title") {}
 
   void Load() override;
+  void Prefetch() override;
   void Start() override;
   // Only after the credits, which hold the title as it was.
   void CoreStart() override;

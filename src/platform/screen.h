@@ -22,6 +22,9 @@ class TScreen {
   virtual void PreStart() {}
   virtual void ResetStops();
   virtual void Load() {}
+  // Queues the pictures its next Load reads for the decoding workers (platform/picture_cache.h),
+  // for a screen loaded while something else runs; that Load takes them.
+  virtual void Prefetch() {}
   // Switches the drawn pointer on, hands Esc back to the framework, then CoreStart.
   virtual void Start();
   // Makes the screen current, empties the input queues and restarts the fixed-rate clock.

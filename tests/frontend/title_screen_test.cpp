@@ -8,6 +8,7 @@
 #include "core/profile_hooks.h"
 #include "front_end_fixture.h"
 #include "platform/files.h"
+#include "platform/picture_cache.h"
 #include "platform/strings.h"
 #include "platform/support/fatal_message.h"
 
@@ -50,6 +51,22 @@ class Title : public FrontEnd {
   }
   std::string SaveMarker(const std::string& name) const { return Game.SubPath + name + ".save"; }
 };
+
+// The title loads once inside the loading, its pictures decoded ahead: its first load takes
+// each one queued (a picture left queued would be held for the whole run).
+TEST_F(Title, ItsFirstLoadTakesThePicturesDecodedAhead) {
+  const std::pair<std::string, int> pictures[] = {{"gui/titlescreen.jpg", FILTEREDIMAGE}, {"logo/logo.png", -1}};
+  auto taken = [&](const std::pair<std::string, int>& picture) {
+    Pixmap pixels;
+    bool ok = false;
+    return TakePrefetched(ResolvePath(Game.ImagePath + picture.first), picture.second, pixels, ok) && ok;
+  };
+  title->Prefetch();
+  for (const auto& picture : pictures) EXPECT_TRUE(taken(picture)) << picture.first << " is queued";
+  title->Prefetch();
+  title->Load();
+  for (const auto& picture : pictures) EXPECT_FALSE(taken(picture)) << picture.first << " is left queued";
+}
 
 TEST_F(Title, AFirstRunAsksForANameAndNothingButAValidNameGetsPast) {
   EnterTitle();
