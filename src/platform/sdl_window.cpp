@@ -75,7 +75,13 @@ std::unique_ptr<RenderBackend> OpenWindow(const VideoMode& mode, const std::stri
   if (mode.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int x = mode.windowX >= 0 ? mode.windowX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   int y = mode.windowY >= 0 ? mode.windowY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+  // The GL renderer makes a window without GL again, unmapping and mapping it; one made for
+  // GL at once spares that. A display without GL still gets a window, for the software renderer.
+  if (mode.driver == 0 || mode.driver == 1) {
+    window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!window) PlatformLog(std::string("No GL window: ") + SDL_GetError());
+  }
+  if (!window) window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
   if (!window) {
     error = SDL_GetError();
     return nullptr;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "support/headless_game.h"
@@ -116,7 +118,8 @@ TEST(ExitCode, AMissingPictureEndsWithOneAfterTheErrorLog) {
 // reach, or another test's server.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  // `options` go to the server as they are ("-extension GLX" takes its GL away).
+  explicit VirtualDisplay(std::vector<std::string> options = {}) : options_(std::move(options)) {
     if (std::system("{ command -v Xvfb && command -v xdotool && command -v xkill; } >/dev/null 2>&1") != 0) return;
     for (int attempt = 0; attempt < 20 && name_.empty(); ++attempt) {
       const int number = 100 + (static_cast<int>(getpid()) * 31 + attempt * 97) % 800;
@@ -140,7 +143,7 @@ class VirtualDisplay {
 
  private:
   bool Start(int number) {
-    if (!StartXvfb(number, "1280x800x24", pid_)) return false;
+    if (!StartXvfb(number, "1280x800x24", pid_, options_)) return false;
     name_ = ":" + std::to_string(number);
     return true;
   }
@@ -152,6 +155,7 @@ class VirtualDisplay {
     pid_ = -1;
   }
 
+  std::vector<std::string> options_;
   pid_t pid_ = -1;
   std::string name_;
 };
@@ -184,6 +188,19 @@ TEST(ExitCode, AWindowDestroyedByAnotherProgramClosesTheGameWithZero) {
   EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(fs::exists(home + "/Quillmoor/Glimmerdeck/GoodExit.dat")) << "the orderly quit ran";
+  fs::remove_all(home);
+}
+
+TEST(ExitCode, ADisplayWithoutGlStillGetsAWindow) {
+  const VirtualDisplay display({"-extension", "GLX"});
+  if (display.name().empty()) GTEST_SKIP() << "no Xvfb, xdotool or xkill";
+  const std::string home = MakeTempFolder();
+  // Had the window failed, the error box (named as the window is) would be the one closed.
+  const GameRun run = RunGame(std::string(GLIMMER_BUILD_DIR) + "/glimmerdeck", home,
+                              FromOutside(display, "xdotool windowclose"), display.name());
+  EXPECT_EQ(NoWindowOpened(home), "");
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.code, 0);
   fs::remove_all(home);
 }
 
