@@ -43,11 +43,15 @@ int TSplashScreen::InitTimes(int timeIn, int timeFull, int timeOut) {
   return 0;
 }
 
-bool TSplashScreen::Phase(float lengthMs, float fromAlpha, float toAlpha) {
-  uint64_t start = Millisecs();
+bool TSplashScreen::Phase(uint64_t& start, float lengthMs, float fromAlpha, float toAlpha) {
   for (;;) {
     float elapsed = static_cast<float>(Millisecs() - start);
-    if (elapsed >= lengthMs) return true;
+    if (elapsed >= lengthMs) {
+      // The next phase begins where this one was due to end, not a frame after it, so a
+      // picture takes its three times and no more.
+      start += static_cast<uint64_t>(lengthMs);
+      return true;
+    }
     float t = lengthMs > 0 ? std::clamp(elapsed / lengthMs, 0.0f, 1.0f) : 1.0f;
     float alpha = fromAlpha + (toAlpha - fromAlpha) * t;
     Cls();
@@ -71,7 +75,8 @@ int TSplashScreen::DoSplash() {
     Channel = Audio.Channels.PlayGameSound(Sample, nullptr, FadeSound == 1 ? 0.0f : 1.0f);
   }
   int result = 0;
-  if (!Phase(TimeIn, 0, 1) || !Phase(TimeFull, 1, 1) || !Phase(TimeOut, 1, 0)) {
+  uint64_t phaseStart = Millisecs();
+  if (!Phase(phaseStart, TimeIn, 0, 1) || !Phase(phaseStart, TimeFull, 1, 1) || !Phase(phaseStart, TimeOut, 1, 0)) {
     ResetDrawState();
     Game.FlushInput();
     result = -1;

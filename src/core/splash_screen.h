@@ -1,6 +1,7 @@
 #pragma once
 // The splash pictures shown before loading: each fades in, holds and fades out in a blocking
 // loop of its own; any key or mouse button skips the current picture.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +33,9 @@ class TSplashScreen {
   float BackgroundXSpeed = 0, BackgroundYSpeed = 0, BackgroundZoomSpeed = 0, BackgroundFadeTime = 0;
 
  private:
-  // Runs one phase; false when a hit skipped it.
-  bool Phase(float lengthMs, float fromAlpha, float toAlpha);
+  // Runs one phase from `start`, then moves `start` to the phase's end; false when a hit
+  // skipped it.
+  bool Phase(uint64_t& start, float lengthMs, float fromAlpha, float toAlpha);
 };
 
 // The pictures ShowSplashScreens shows, in order: none with fades off.

@@ -52,6 +52,23 @@ TEST_F(Splash, PortalPicturesThenTheMakerEachTakingFiveSeconds) {
   EXPECT_NEAR(VirtualClockNow() - start, 3 * 5000, 3 * 30);
 }
 
+TEST_F(Splash, APictureKeepsToItsFiveSecondsWhateverItsFramesTake) {
+  // Each reading of the clock costs `costMs` besides the loop's own 10 ms sleep, so the frames
+  // fall across the ends of the fade-in and the hold.
+  for (double costMs : {0.0, 3.0, 7.0}) {
+    SetMillisecsSource([costMs] {
+      AdvanceVirtualClock(costMs);
+      return static_cast<uint64_t>(VirtualClockNow());
+    });
+    const double start = VirtualClockNow();
+    ShowSplashScreens();
+    const double took = VirtualClockNow() - start;
+    EXPECT_GE(took, 5000) << costMs;
+    EXPECT_LE(took, 5000 + 2 * (10 + costMs)) << costMs << ": only the last frame may run over";
+  }
+  SetMillisecsSource({});
+}
+
 TEST_F(Splash, AMissingFolderShowsOnlyTheMaker) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
