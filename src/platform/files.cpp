@@ -106,6 +106,35 @@ SpellingCache& Spellings() {
   return *cache;
 }
 
+// Whole folders as the game spells them and as they were found on disk. Walking a path a
+// component at a time costs a look-up per component, each from the root, and the game builds
+// every path from a few misspelled folders ("Data/graphics/..."): the loading alone made some
+// ten thousand. A folder's spelling found once serves while the file asked for is there.
+class FolderSpellingCache {
+ public:
+  std::optional<std::string> Find(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto found = found_.find(folder);
+    if (found == found_.end()) return std::nullopt;
+    return found->second;
+  }
+  void Remember(const std::string& folder, const std::string& onDisk) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (found_.size() >= kMaxEntries) found_.clear();
+    found_[folder] = onDisk;
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 512;
+  std::mutex mutex_;
+  std::map<std::string, std::string> found_;
+};
+
+FolderSpellingCache& FolderSpellings() {
+  static FolderSpellingCache* cache = new FolderSpellingCache;  // as Spellings()
+  return *cache;
+}
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -197,6 +226,15 @@ std::string ResolvePath(const std::string& path) {
   const std::string normalised = NormaliseSeparators(path);
   // A path spelled as it is on disk is the common case, and it resolves to itself.
   if (normalised.empty() || EntryExists(normalised)) return normalised;
+  const size_t slash = normalised.rfind('/');
+  const bool hasFolder = slash != std::string::npos && slash > 0 && slash + 1 < normalised.size();
+  const std::string folder = hasFolder ? normalised.substr(0, slash) : std::string();
+  if (hasFolder) {
+    if (auto onDisk = FolderSpellings().Find(folder)) {
+      std::string candidate = *onDisk + normalised.substr(slash);
+      if (EntryExists(candidate)) return candidate;
+    }
+  }
   const std::vector<std::string> parts = SplitComponents(normalised);
   std::string out = normalised[0] == '/' ? "/" : "";
   // Once a component is missing nothing below it can exist, so the rest keeps its spelling.
@@ -214,6 +252,7 @@ std::string ResolvePath(const std::string& path) {
     if (k + 1 < parts.size()) out += '/';
   }
   if (!parts.empty() && normalised.back() == '/') out += '/';
+  if (hasFolder && !missing) FolderSpellings().Remember(folder, FolderOf(out));
   return out;
 }
 

@@ -1,7 +1,9 @@
 // The pictures still held, by file, and the queue of pictures decoded ahead.
 #include "platform/picture_cache.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -26,11 +28,16 @@ using PictureQueue = TDecodeQueue<Decoded>;
 
 // A held picture is handed out again only for the same file as it was then, under the same
 // renderer (its texture lives there).
+struct FileStamp {
+  int64_t writtenNs = 0;
+  int64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 struct HeldPictureEntry {
   std::weak_ptr<TImage> picture;
   int renderer = 0;
-  std::filesystem::file_time_type written;
-  std::uintmax_t size = 0;
+  FileStamp stamp;
 };
 
 std::map<std::string, HeldPictureEntry>& Held() {
@@ -38,12 +45,13 @@ std::map<std::string, HeldPictureEntry>& Held() {
   return held;
 }
 
-bool Stat(const std::string& path, std::filesystem::file_time_type& written, std::uintmax_t& size) {
-  std::error_code error;
-  written = std::filesystem::last_write_time(path, error);
-  if (error) return false;
-  size = std::filesystem::file_size(path, error);
-  return !error;
+// One look-up for both: each picture load asks twice.
+bool Stat(const std::string& path, FileStamp& stamp) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp.writtenNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.size = static_cast<int64_t>(st.st_size);
+  return true;
 }
 }  // namespace
 
@@ -71,10 +79,8 @@ PicturePtr HeldPicture(const std::string& path, int flags) {
   if (flags > 0 && (flags & DYNAMICIMAGE)) return nullptr;
   auto found = Held().find(Key(path, flags));
   if (found == Held().end() || found->second.renderer != RendererGeneration()) return nullptr;
-  std::filesystem::file_time_type written;
-  std::uintmax_t size = 0;
-  if (!Stat(ResolvePath(path), written, size) || written != found->second.written || size != found->second.size)
-    return nullptr;
+  FileStamp stamp;
+  if (!Stat(ResolvePath(path), stamp) || !(stamp == found->second.stamp)) return nullptr;
   return found->second.picture.lock();
 }
 
@@ -82,6 +88,6 @@ void RememberPicture(const std::string& path, int flags, const PicturePtr& pictu
   if (flags > 0 && (flags & DYNAMICIMAGE)) return;
   auto& held = Held();
   for (auto it = held.begin(); it != held.end();) it = it->second.picture.expired() ? held.erase(it) : std::next(it);
-  HeldPictureEntry entry{picture, RendererGeneration(), {}, 0};
-  if (Stat(ResolvePath(path), entry.written, entry.size)) held[Key(path, flags)] = entry;
+  HeldPictureEntry entry{picture, RendererGeneration(), {}};
+  if (Stat(ResolvePath(path), entry.stamp)) held[Key(path, flags)] = entry;
 }
