@@ -1,7 +1,9 @@
-// The card table under load: one logic tick (with 0, 500, 2000 and 8000 particles), and one
+// The card table under load: one logic tick (with 0, 500, 2000 and 8000 particles, on one core), and one
 // frame on the software renderer with 2000 particles, of a dealt round in play with eight cards
 // in flight. The frame is drawn every time: the present filter would skip the unchanged ones.
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -130,8 +132,34 @@ struct Table {
   }
 };
 
+// Keeps the calling thread on the core it runs on until it goes out of scope. A tick is a few
+// microseconds: moved to another core halfway through a run, it finds none of the table in that
+// core's caches, and unpinned runs of one binary read 6 to 11 us at 2000 particles for that.
+class OnThisCore {
+ public:
+  OnThisCore() {
+    pinned_ = pthread_getaffinity_np(pthread_self(), sizeof saved_, &saved_) == 0;
+    const int cpu = sched_getcpu();
+    if (!pinned_ || cpu < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    pinned_ = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+  }
+  ~OnThisCore() {
+    if (pinned_) pthread_setaffinity_np(pthread_self(), sizeof saved_, &saved_);
+  }
+  OnThisCore(const OnThisCore&) = delete;
+  OnThisCore& operator=(const OnThisCore&) = delete;
+
+ private:
+  cpu_set_t saved_;
+  bool pinned_ = false;
+};
+
 void BM_TableTick(benchmark::State& state) {
   Table table(static_cast<int>(state.range(0)));
+  const OnThisCore pinned;
   for (auto _ : state) {
     table.KeepFlying();
     table.Tick();
