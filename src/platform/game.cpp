@@ -48,10 +48,9 @@ void TGame::SetSubPathWrapper(const std::string& folder) {
 void TGame::CheckGoodExit() { good_exit::CheckGoodExit(SubPath, SettingsPath(), DataPrefix + "data/Default.ini"); }
 
 void TGame::Init(int wide, int) {
-  if (!Settings.Load(SettingsPath())) {
-    CopyFile(ResolvePath(DataPrefix + "data/Default.ini"), SettingsPath());
-    Settings.Load(SettingsPath());
-  }
+  // A first start takes the shipped settings; the rewrite below makes them the player's file
+  // (a copy first would wait for the disk twice).
+  if (!Settings.Load(SettingsPath())) Settings.Load(ResolvePath(DataPrefix + "data/Default.ini"));
   FullScreen = Settings.FullScreen;
   WideScreen = Settings.WideScreen < 0 ? (wide ? 1 : 0) : Settings.WideScreen;
   AspectRatioMode = Settings.AspectRatioMode;

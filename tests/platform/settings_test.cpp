@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/game.h"
+#include "platform/sound.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -216,4 +219,34 @@ TEST(Settings, EqualRevisionsMeanEqualUnmodelledKeys) {
   EXPECT_EQ(s.ExtraRevision(), taken.ExtraRevision());
   EXPECT_TRUE(Fresh(copy.ExtraRevision()));
   EXPECT_EQ(TSettings{}.ExtraRevision(), TSettings{}.ExtraRevision()) << "made empty, they hold the same";
+}
+
+// The player's file is made from the shipped one at the first start, and read from then on.
+TEST(Settings, AFirstStartTakesTheShippedFileAndKeepsItAsThePlayers) {
+  TempFolder data, home;
+  data.Write("data/Default.ini", "[Game]\r\nSoundVolume=80\r\nHighScores=1,2,3\r\n");
+  const char* savedHome = std::getenv("XDG_DATA_HOME");
+  const std::string homeBefore = savedHome ? savedHome : "";
+  const int volumeBefore = Audio.SoundVolume, musicBefore = Audio.MusicVolume;
+  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+  for (const int start : {1, 2}) {
+    TGame game;
+    game.DataPrefix = data.Path() + "/";
+    game.SetSubPathWrapper("Quillmoor/Glimmerdeck");
+    game.Init(0, 0);
+    EXPECT_EQ(game.Settings.SoundVolume, start == 1 ? 80 : 5) << "start " << start;
+    EXPECT_EQ(game.Settings.Get("HighScores"), "1,2,3") << "start " << start;
+    game.SoundVolume = 5;
+    game.IniUpdate(1);
+  }
+  const std::string written = home.Read("Quillmoor/Glimmerdeck/settings.ini");
+  EXPECT_NE(written.find("SoundVolume=5"), std::string::npos) << written;
+  EXPECT_NE(written.find("HighScores=1,2,3"), std::string::npos) << written;
+  EXPECT_EQ(data.Read("data/Default.ini"), "[Game]\r\nSoundVolume=80\r\nHighScores=1,2,3\r\n");
+  Audio.SoundVolume = volumeBefore;
+  Audio.MusicVolume = musicBefore;
+  if (savedHome)
+    setenv("XDG_DATA_HOME", homeBefore.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
