@@ -1,6 +1,7 @@
-// The card table under load: one logic tick (with 0, 500, 2000 and 8000 particles, on one core), and one
-// frame on the software renderer with 2000 particles, of a dealt round in play with eight cards
-// in flight. The frame is drawn every time: the present filter would skip the unchanged ones.
+// The card table under load: one logic tick (with 0, 500, 2000 and 8000 particles, on one
+// core), and one frame on the software renderer with 2000 particles, of a dealt round in play
+// with eight cards in flight. The frame is drawn every time: the present filter would skip the
+// unchanged ones.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>

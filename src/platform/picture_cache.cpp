@@ -26,14 +26,14 @@ struct Decoded {
 };
 using PictureQueue = TDecodeQueue<Decoded>;
 
-// A held picture is handed out again only for the same file as it was then, under the same
-// renderer (its texture lives there).
 struct FileStamp {
   int64_t writtenNs = 0;
   int64_t size = 0;
   bool operator==(const FileStamp&) const = default;
 };
 
+// A held picture is handed out again only for the same file as it was then, under the same
+// renderer (its texture lives there).
 struct HeldPictureEntry {
   std::weak_ptr<TImage> picture;
   int renderer = 0;
